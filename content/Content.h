@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/scene/Registry.h"
+
+namespace content {
+
+// Registers every scene, template and asset of the game, and the build list.
+void RegisterAll(engine::Registry& registry);
+
+// Each content area registers its own part.
+void RegisterCollisionMatrix(engine::Registry& registry);  // content/physics
+void RegisterDemo(engine::Registry& registry);             // content/demo (scene "Demo")
+void RegisterDemoUi(engine::Registry& registry);           // content/demo (UI and sound of the demo)
+void RegisterSounds(engine::Registry& registry);           // content/sounds
+void RegisterMotion(engine::Registry& registry);           // content/clips (shake presets, clips)
+
+}  // namespace content
