@@ -44,7 +44,17 @@ Runtime::~Runtime() {
 // ---- Hooks ----------------------------------------------------------------
 
 void Runtime::AddHook(Phase phase, int order, std::function<void()> hook, const void* owner) {
-    Hook h{phase, order, std::move(hook), owner};
+    Hook h{phase, order, std::move(hook), owner, false};
+    // A hook may create a module (and so add hooks) while hooks run: hold the
+    // change back until the running pass is over.
+    if (runningHooks_ > 0) {
+        pendingHooks_.push_back(std::move(h));
+        return;
+    }
+    InsertHook(std::move(h));
+}
+
+void Runtime::InsertHook(Hook h) {
     // Keep hooks sorted by (phase, order), stable for equal keys.
     auto it = std::upper_bound(hooks_.begin(), hooks_.end(), h, [](const Hook& a, const Hook& b) {
         return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
@@ -53,13 +63,29 @@ void Runtime::AddHook(Phase phase, int order, std::function<void()> hook, const 
 }
 
 void Runtime::RemoveHooks(const void* owner) {
+    pendingHooks_.erase(std::remove_if(pendingHooks_.begin(), pendingHooks_.end(),
+                                       [owner](const Hook& h) { return h.owner == owner; }),
+                        pendingHooks_.end());
+    if (runningHooks_ > 0) {
+        for (Hook& h : hooks_)
+            if (h.owner == owner) h.removed = true;
+        return;
+    }
     hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [owner](const Hook& h) { return h.owner == owner; }),
                  hooks_.end());
 }
 
 void Runtime::RunHooks(Phase phase) {
+    ++runningHooks_;
     for (std::size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].phase == phase) hooks_[i].fn();
+        if (hooks_[i].phase == phase && !hooks_[i].removed) hooks_[i].fn();
+    if (--runningHooks_ > 0) return;
+    // Apply what the hooks changed while they ran.
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return h.removed; }), hooks_.end());
+    if (pendingHooks_.empty()) return;
+    std::vector<Hook> pending;
+    pending.swap(pendingHooks_);
+    for (Hook& h : pending) InsertHook(std::move(h));
 }
 
 // ---- Frame ----------------------------------------------------------------

@@ -214,8 +214,12 @@ private:
         int order;
         std::function<void()> fn;
         const void* owner;
+        bool removed;
     };
+    void InsertHook(Hook h);
     std::vector<Hook> hooks_;
+    std::vector<Hook> pendingHooks_;
+    int runningHooks_ = 0;
     std::unordered_map<std::type_index, RuntimeModule*> modules_;
     std::vector<std::unique_ptr<RuntimeModule>> moduleOrder_;
 };

@@ -94,3 +94,27 @@ TEST(LogTest, ListenersHearMessageAndTypeAndMayLogThemselves) {
 }
 
 }  // namespace
+
+namespace {
+
+class HookTest : public testing_support::EngineTest {};
+
+TEST_F(HookTest, HooksAddedOrRemovedWhileHooksRunTakeEffectAfterThePass) {
+    int early = 0, late = 0, removedRuns = 0;
+    int owner = 0;
+    rt().AddHook(Phase::AfterUpdate, 0, [&] { ++removedRuns; }, &owner);
+    rt().AddHook(Phase::AfterUpdate, 5, [&] {
+        ++late;
+        if (late == 1) {
+            // A module created from inside a hook adds its own, earlier ones.
+            rt().AddHook(Phase::AfterUpdate, -1, [&] { ++early; });
+            rt().RemoveHooks(&owner);
+        }
+    });
+    Step(3);
+    EXPECT_EQ(late, 3);        // never run twice in one pass
+    EXPECT_EQ(early, 2);       // from the next frame on
+    EXPECT_EQ(removedRuns, 1); // ran in the first frame only
+}
+
+}  // namespace
