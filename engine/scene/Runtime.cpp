@@ -378,6 +378,11 @@ void Runtime::Destroy(Object* object, float delay) {
     }
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         MarkDestroyedTree(*go);
+    } else if (!dynamic_cast<Component*>(object)) {
+        // Assets (materials and the like) belong to whoever made them: they
+        // only read as destroyed from now on.
+        object->MarkDestroyed();
+        return;
     } else {
         object->MarkDestroyed();
         engineRoutines_.KillOwner(object->GetInstanceID());
