@@ -17,7 +17,10 @@ bool ParseNumber(std::string_view text, T& out) {
 
 const char* UsageText() {
     return "usage: orvane [--scene NAME] [--data-dir DIR] [--headless] [--frames N] [--seed N]\n"
-           "              [--screenshot FILE.png]\n";
+           "              [--screenshot FILE.png]\n"
+           "Without --headless the game opens a window; --screenshot writes the last frame (with\n"
+           "--frames N, frame N) as PNG. Keys: Left/Z/Left-Shift and Right/M/Right-Shift hold the\n"
+           "screen halves, Space/Down the centre, Escape/Backspace is back, F11 or Alt+Enter full screen.\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {

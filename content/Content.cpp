@@ -17,7 +17,7 @@ void RegisterAll(engine::Registry& registry) {
     RegisterDemoUi(registry);
 
     registry.AddScene("Boot", &BuildBoot);
-    registry.SetBuildList({"Boot"});
+    registry.SetBuildList({"Demo", "Boot"});
 }
 
 }  // namespace content
