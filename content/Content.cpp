@@ -15,6 +15,7 @@ void RegisterAll(engine::Registry& registry) {
     RegisterMotion(registry);
     RegisterDemo(registry);
     RegisterDemoUi(registry);
+    RegisterGameSounds(registry);
 
     registry.AddScene("Boot", &BuildBoot);
     registry.SetBuildList({"Demo", "Boot"});

@@ -12,5 +12,6 @@ void RegisterDemo(engine::Registry& registry);             // content/demo (scen
 void RegisterDemoUi(engine::Registry& registry);           // content/demo (UI and sound of the demo)
 void RegisterSounds(engine::Registry& registry);           // content/sounds
 void RegisterMotion(engine::Registry& registry);           // content/clips (shake presets, clips)
+void RegisterGameSounds(engine::Registry& registry);       // content/sounds (the sound manager's template)
 
 }  // namespace content
