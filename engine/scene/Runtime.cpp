@@ -142,13 +142,7 @@ void Runtime::Step(double realDelta) {
     if (time_.accumulator < 0.0) time_.accumulator = 0.0;
 
     // 5. Update and what follows it.
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b || !b->enabledNow_ || !b->started_ || b->IsDestroyed() || !(b->callbackFlags_ & Behaviour::kWantsUpdate))
-            continue;
-        b->Update();
-    }
+    RunCallbacks(Behaviour::kWantsUpdate, &Behaviour::Update);
     engineRoutines_.Tick(time_.time, time_.unscaledTime);
     scheduler_.Runner(Segment::Update).Tick(time_.time, time_.unscaledTime);
     scheduler_.Runner(Segment::RealtimeUpdate).Tick(time_.unscaledTime, time_.unscaledTime);
@@ -156,14 +150,7 @@ void Runtime::Step(double realDelta) {
     RunHooks(Phase::AfterUpdate);
 
     // 6. Late update.
-    const std::size_t lateCount = behaviours_.size();
-    for (std::size_t i = 0; i < lateCount; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b || !b->enabledNow_ || !b->started_ || b->IsDestroyed() ||
-            !(b->callbackFlags_ & Behaviour::kWantsLateUpdate))
-            continue;
-        b->LateUpdate();
-    }
+    RunCallbacks(Behaviour::kWantsLateUpdate, &Behaviour::LateUpdate);
     scheduler_.Runner(Segment::LateUpdate).Tick(time_.time, time_.unscaledTime);
     RunHooks(Phase::AfterLate);
 
@@ -189,17 +176,21 @@ void Runtime::Step(double realDelta) {
     Scheduler::Install(&g_current->scheduler_);
 }
 
-void Runtime::FixedStep() {
-    time_.fixedTime += time_.fixedDeltaTime;
-    time_.inFixedStep = true;
+void Runtime::RunCallbacks(std::uint8_t flag, void (Behaviour::*callback)()) {
+    // Behaviours created during the pass have not started; they wait for the
+    // next one, so the count is taken up front.
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b || !b->enabledNow_ || !b->started_ || b->IsDestroyed() ||
-            !(b->callbackFlags_ & Behaviour::kWantsFixedUpdate))
-            continue;
-        b->FixedUpdate();
+        if (!b || !b->enabledNow_ || !b->started_ || b->IsDestroyed() || !(b->callbackFlags_ & flag)) continue;
+        (b->*callback)();
     }
+}
+
+void Runtime::FixedStep() {
+    time_.fixedTime += time_.fixedDeltaTime;
+    time_.inFixedStep = true;
+    RunCallbacks(Behaviour::kWantsFixedUpdate, &Behaviour::FixedUpdate);
     scheduler_.Runner(Segment::FixedUpdate).Tick(time_.fixedTime, time_.unscaledTime, true);
     RunHooks(Phase::FixedPreStep);
     RunHooks(Phase::FixedStep);

@@ -157,6 +157,7 @@ private:
     void Refresh(Behaviour& b);
     void RunPendingStarts();
     void FixedStep();
+    void RunCallbacks(std::uint8_t flag, void (Behaviour::*callback)());
     void RunHooks(Phase phase);
     void ProcessDestruction();
     void ProcessSceneSwitches();
