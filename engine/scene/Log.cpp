@@ -9,6 +9,7 @@ namespace {
 struct Entry {
     int id;
     Log::Listener fn;
+    bool removed = false;
 };
 std::vector<Entry>& Listeners() {
     static std::vector<Entry> listeners;
@@ -37,21 +38,38 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTe
     if (g_echo) std::fprintf(stderr, "[orvane] %s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
     // A listener that logs must not recurse into itself.
     if (g_inListener) return;
-    g_inListener = true;
+    struct Guard {
+        Guard() { g_inListener = true; }
+        ~Guard() { g_inListener = false; }
+    } guard;
     const std::string msg(message);
     const std::string stack(stackText);
-    auto snapshot = Listeners();
-    for (auto& e : snapshot) e.fn(msg, stack, type);
-    g_inListener = false;
+    // By index: a listener may remove itself (or others) while it runs.
+    auto& listeners = Listeners();
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+        if (listeners[i].removed) continue;
+        try {
+            listeners[i].fn(msg, stack, type);
+        } catch (...) {
+            // A failing listener must not silence the log for everyone else.
+        }
+    }
+    std::erase_if(listeners, [](const Entry& e) { return e.removed; });
 }
 
 int Log::AddListener(Listener listener) {
-    Listeners().push_back({g_nextId, std::move(listener)});
+    Listeners().push_back({g_nextId, std::move(listener), false});
     return g_nextId++;
 }
 
 void Log::RemoveListener(int id) {
     auto& v = Listeners();
+    // Removed while listeners run: the running one must stay alive until the pass ends.
+    if (g_inListener) {
+        for (auto& e : v)
+            if (e.id == id) e.removed = true;
+        return;
+    }
     for (auto it = v.begin(); it != v.end(); ++it)
         if (it->id == id) {
             v.erase(it);

@@ -93,6 +93,22 @@ TEST(LogTest, ListenersHearMessageAndTypeAndMayLogThemselves) {
     EXPECT_EQ(heard[1].second, LogType::Error);
 }
 
+TEST(LogTest, AThrowingOrSelfRemovingListenerSilencesNobody) {
+    Log::SetEcho(false);
+    int heard = 0;
+    int selfId = 0;
+    const int thrower = Log::AddListener([](const std::string&, const std::string&, LogType) {
+        throw std::runtime_error("listener broke");
+    });
+    selfId = Log::AddListener([&](const std::string&, const std::string&, LogType) { Log::RemoveListener(selfId); });
+    const int counter = Log::AddListener([&](const std::string&, const std::string&, LogType) { ++heard; });
+    Log::Info("one");
+    Log::Info("two");
+    Log::RemoveListener(thrower);
+    Log::RemoveListener(counter);
+    EXPECT_EQ(heard, 2);
+}
+
 }  // namespace
 
 namespace {
