@@ -11,6 +11,12 @@
 
 namespace engine {
 
+namespace {
+// Float rounding between the clamped clock and delay + duration.
+constexpr double kEndSlack = 1e-5;
+}  // namespace
+
+
 using detail::kNoParent;
 using detail::SequenceItem;
 using detail::TweenData;
@@ -610,7 +616,9 @@ bool TweenManager::MoveTo(std::uint32_t index, double full) {
         loopsDone = endless ? 1 : loops;
         loopIndex = loopsDone - 1;
         complete = true;
-    } else if (!endless && local >= duration * loops) {
+    } else if (!endless && local + kEndSlack >= duration * loops) {
+        // The clock is clamped to the float full duration, so the delay taken
+        // back off it can land a hair short of the end: that is the end.
         loopsDone = loops;
         loopIndex = loops - 1;
         complete = true;

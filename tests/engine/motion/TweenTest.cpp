@@ -408,3 +408,28 @@ TEST_F(TweenTest, ShortcutsOnNothingLogAndReturnInertHandles) {
 }
 
 }  // namespace
+
+namespace {
+
+class TweenFrameTest : public testing_support::EngineTest {};
+
+TEST_F(TweenFrameTest, DelayedTweensCompleteAtOrdinaryFrameRates) {
+    // 0.5 + 0.2 in float steps of 0.02 lands a hair under the end; the tween
+    // must still count as done, call back once and go away.
+    struct Case {
+        float delay, duration, frame;
+    };
+    for (const Case c : {Case{0.5f, 0.2f, 0.02f}, Case{0.3f, 0.7f, 1.0f / 60.0f}, Case{1.1f, 0.3f, 1.0f / 30.0f}}) {
+        GameObject* go = Create();
+        int completions = 0;
+        engine::Tweens::LocalMoveY(go->transform(), 5.0f, c.duration)
+            .SetDelay(c.delay)
+            .OnComplete([&] { ++completions; });
+        StepSeconds(c.delay + c.duration + 0.3, c.frame);
+        EXPECT_EQ(completions, 1) << c.delay << " + " << c.duration;
+        EXPECT_FLOAT_EQ(go->transform()->localPosition().y, 5.0f);
+        EXPECT_FALSE(engine::Tweens::IsTweening(go->transform()));
+    }
+}
+
+}  // namespace
