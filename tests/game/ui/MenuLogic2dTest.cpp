@@ -1,0 +1,234 @@
+#include "game/ui/MenuLogic2d.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/Settings.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Text.h"
+#include "game/core/GlobalDeclarations.h"
+#include "game/core/GlobalStrings.h"
+#include "game/missions/MissionSystem.h"
+#include "game/table/GameLogic2d.h"
+#include "game/table/ScoreManager.h"
+#include "game/ui/GameHudController.h"
+#include "tests/support/EngineTest.h"
+
+namespace orvane {
+namespace {
+
+using Panel = MenuLogic2d::Panel;
+using BadgeType = GlobalDeclarations::BadgeType;
+
+class MenuLogic2dTest : public testing_support::EngineTest {
+protected:
+    MenuLogic2dTest() { ResetAll(); }
+    ~MenuLogic2dTest() override { ResetAll(); }
+    static void ResetAll() {
+        GlobalDeclarations::ResetStatics();
+        GlobalStrings::ResetStatics();
+        MenuLogic2d::ResetStatics();
+        GameLogic2d::ResetStatics();
+        ScoreManager::ResetStatics();
+        GameHudController::ResetStatics();
+        MissionSystem::ResetStatics();
+    }
+
+    // The menus of a board in play (time running, flippers free).
+    MenuLogic2d* Menus() {
+        auto* menus = Create("Menus")->AddComponent<MenuLogic2d>();
+        Step();
+        engine::Time::SetTimeScale(1.0f);
+        GameLogic2d::AreFlippersDisabled = false;
+        return menus;
+    }
+};
+
+TEST_F(MenuLogic2dTest, WakingFreezesTheBoardAndReadsTheShakeSetting) {
+    struct Case {
+        bool stored;
+        int value;
+        bool enabled;
+    } cases[] = {{false, 0, false}, {true, 1, true}, {true, 0, false}, {true, 2, false}};
+    for (const Case& c : cases) {
+        engine::Settings::DeleteKey("CShake");
+        if (c.stored) engine::Settings::SetInt("CShake", c.value);
+        engine::Time::SetTimeScale(1.0f);
+        Create("Menus")->AddComponent<MenuLogic2d>();
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+        EXPECT_EQ(MenuLogic2d::CamShakeEnabled, c.enabled) << c.stored << " " << c.value;
+    }
+}
+
+TEST_F(MenuLogic2dTest, PauseTogglesTheTimeScaleAndKeepsThePanelUp) {
+    MenuLogic2d* menus = Menus();
+    menus->PressPauseButton();
+    EXPECT_TRUE(menus->IsGamePaused());
+    EXPECT_TRUE(menus->IsPanelActive(Panel::Pause));
+    EXPECT_TRUE(GameLogic2d::AreFlippersDisabled);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+
+    // Again while the panel is up: the scale flips back, the panel stays.
+    menus->PressPauseButton();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(menus->IsPanelActive(Panel::Pause));
+    EXPECT_TRUE(GameLogic2d::AreFlippersDisabled);
+}
+
+TEST_F(MenuLogic2dTest, ResumeCountsDownThreeSecondsOfRealTime) {
+    MenuLogic2d* menus = Menus();
+    menus->PressPauseButton();
+    Step(5);
+    menus->PressMenuButtonPlay();
+    EXPECT_FALSE(menus->IsGamePaused());
+    StepSeconds(1.0);
+    EXPECT_FALSE(menus->IsPanelActive(Panel::Pause));
+    EXPECT_TRUE(menus->IsResumeCountdownRunning());
+    EXPECT_TRUE(GameLogic2d::AreFlippersDisabled);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    StepSeconds(2.2);
+    EXPECT_FALSE(menus->IsResumeCountdownRunning());
+    EXPECT_FALSE(GameLogic2d::AreFlippersDisabled);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(MenuLogic2dTest, PlayLockReopensFourSecondsOfGameTimeAfterAResume) {
+    MenuLogic2d* menus = Menus();
+    menus->PressPauseButton();
+    menus->PressMenuButtonPlay();
+    EXPECT_FALSE(menus->PauseButtonEnabled());
+    // Three seconds of countdown at time scale 0, then four of play.
+    StepSeconds(6.5);
+    menus->PressMenuButtonPlay();  // within the lock: ignored
+    EXPECT_FALSE(menus->PauseButtonEnabled());
+    StepSeconds(1.0);
+    EXPECT_TRUE(menus->PauseButtonEnabled());
+
+    // A pause opens the lock at once, so pause then play is always accepted.
+    menus->PressPauseButton();
+    EXPECT_TRUE(menus->PauseButtonEnabled());
+    menus->PressMenuButtonPlay();
+    EXPECT_FALSE(menus->IsGamePaused());
+}
+
+TEST_F(MenuLogic2dTest, LastBallOpensTheGameOverPanelAndAContinueClosesIt) {
+    MenuLogic2d* menus = Menus();
+    auto* score = Create("Score")->AddComponent<ScoreManager>();
+    score->AddScore(1234);
+    menus->GameOverShow(0, 1.0f);
+    EXPECT_TRUE(menus->IsFinished());
+    Step(2);
+    EXPECT_TRUE(menus->IsPanelActive(Panel::GameOver));
+    EXPECT_EQ(menus->PanelTitle(), "GAME OVER");
+    EXPECT_EQ(menus->PanelScore(), 1234);
+    EXPECT_EQ(menus->PanelStars(), 0);
+    EXPECT_TRUE(GameLogic2d::AreFlippersDisabled);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+
+    menus->CloseGameOverPanel();
+    EXPECT_FALSE(GameLogic2d::AreFlippersDisabled);
+    // The next ball's GameShow finds the panel closing and restarts time.
+    menus->GameShow(false);
+    Step(2);
+    EXPECT_FALSE(menus->IsPanelActive(Panel::GameOver));
+    EXPECT_TRUE(menus->IsPanelActive(Panel::Game));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(menus->ScoreText(), "1234");
+}
+
+TEST_F(MenuLogic2dTest, BallsLeftDoNotOpenTheGameOverPanel) {
+    MenuLogic2d* menus = Menus();
+    menus->GameOverShow(1, 1.0f);
+    Step(2);
+    EXPECT_FALSE(menus->IsPanelActive(Panel::GameOver));
+    EXPECT_FALSE(menus->IsFinished());
+}
+
+TEST_F(MenuLogic2dTest, EnergyLabelIsWholePercentAndGlowsOnlyWhenFull) {
+    MenuLogic2d* menus = Menus();
+    struct Case {
+        float fill;
+        const char* label;
+        bool glow;
+    } cases[] = {{0.0f, "0", false},   {0.5f, "50", false},     {0.289f, "28", false},
+                 {0.999f, "99", false}, {0.99999f, "100", false}, {1.0f, "100", true}};
+    for (const Case& c : cases) {
+        menus->SetEnergy(c.fill);
+        EXPECT_EQ(menus->EnergyText(), c.label) << c.fill;
+        EXPECT_EQ(menus->EnergyGlowShown(), c.glow) << c.fill;
+        EXPECT_FLOAT_EQ(menus->EnergyFill(), c.fill);
+    }
+}
+
+TEST_F(MenuLogic2dTest, HudLabelsShowBallScoreAndMultiplier) {
+    MenuLogic2d* menus = Menus();
+    engine::GameObject* label = Create("BallLabel");
+    menus->CurrentBall = label->AddComponent<engine::Text>();
+    menus->SetBallNumber(3);
+    EXPECT_EQ(menus->BallText(), "BALL 3");
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "BALL 3");
+    menus->SetMultiplier("12X", 7.5f);
+    EXPECT_EQ(menus->MultiplierText(), "12X");
+    menus->GameUpdate();
+    EXPECT_EQ(menus->ScoreText(), "0");
+}
+
+TEST_F(MenuLogic2dTest, BadgePopUpWaitsHalfASecondOfGameTime) {
+    MenuLogic2d* menus = Menus();
+    menus->OpenBadgeUnlockedPopUp(BadgeType::CollectStars);
+    StepSeconds(0.4);
+    EXPECT_FALSE(menus->IsPanelActive(Panel::BadgeUnlocked));
+    StepSeconds(0.2);
+    EXPECT_TRUE(menus->IsPanelActive(Panel::BadgeUnlocked));
+    EXPECT_EQ(menus->BadgeUnlockedPopUpType(), BadgeType::CollectStars);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+
+    // Closing: off after 0.5 s, then the countdown brings time back.
+    menus->CloseBadgeUnlockedPopUp();
+    StepSeconds(0.6);
+    EXPECT_FALSE(menus->IsPanelActive(Panel::BadgeUnlocked));
+    StepSeconds(3.0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(MenuLogic2dTest, BadgeRequestedDuringAPauseShowsAfterPlayResumes) {
+    MenuLogic2d* menus = Menus();
+    menus->PressPauseButton();
+    menus->OpenBadgeUnlockedPopUp(BadgeType::ActivateLetters);
+    StepSeconds(2.0);
+    EXPECT_FALSE(menus->IsPanelActive(Panel::BadgeUnlocked));
+    menus->PressMenuButtonPlay();
+    StepSeconds(3.2 + 0.6);
+    EXPECT_TRUE(menus->IsPanelActive(Panel::BadgeUnlocked));
+    EXPECT_EQ(menus->BadgeUnlockedPopUpType(), BadgeType::ActivateLetters);
+}
+
+TEST_F(MenuLogic2dTest, CameraShakeOptionStoresTheOppositeAndFlips) {
+    Menus();
+    MenuLogic2d::Instance->ChangeCameraShakeState();
+    EXPECT_TRUE(MenuLogic2d::CamShakeEnabled);
+    EXPECT_EQ(engine::Settings::GetInt("CShake"), 1);
+    MenuLogic2d::Instance->ChangeCameraShakeState();
+    EXPECT_FALSE(MenuLogic2d::CamShakeEnabled);
+    EXPECT_EQ(engine::Settings::GetInt("CShake"), 0);
+}
+
+TEST_F(MenuLogic2dTest, QuitWithoutAConfirmPanelLeavesForTheMainMenu) {
+    MenuLogic2d* menus = Menus();
+    menus->PressMenuButton();
+    EXPECT_TRUE(menus->IsClosingScene());
+    EXPECT_EQ(menus->NextSceneToLoad(), "MainMenu");
+
+    // With a confirm panel the question comes first.
+    MenuLogic2d* second = Menus();
+    second->CancelConfirmPanel = Create("Confirm");
+    second->PressRefreshButton();
+    Step();
+    EXPECT_TRUE(second->IsPanelActive(Panel::CancelConfirm));
+    EXPECT_EQ(second->DialogQuestion(), "RESTART MISSION?");
+    EXPECT_EQ(second->CancelConfirmType(), GlobalDeclarations::CancelConfirmType::ReloadScene);
+    EXPECT_FALSE(second->IsClosingScene());
+}
+
+}  // namespace
+}  // namespace orvane
