@@ -1,0 +1,224 @@
+#include "content/scenes/StartupLook.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/GlobalDeclarations.h"
+
+namespace content::startup {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using orvane::GlobalDeclarations;
+
+void DeclareSortingLayers() {
+    if (engine::SortingLayer::layers().size() > 1) return;
+    std::vector<std::string> names;
+    for (std::string_view name : GlobalDeclarations::SortingLayerOrder) names.emplace_back(name);
+    engine::SortingLayer::SetLayers(names);
+}
+
+GameObject* MakeObject(const std::string& name, engine::Transform* parent, Vector3 position) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->transform()->SetLocalPosition(position);
+    return object;
+}
+
+engine::Camera* MakeCamera(const std::string& name, engine::Transform* parent) {
+    GameObject* object = MakeObject(name, parent, {0.0f, 0.0f, -10.0f});
+    object->SetTag("MainCamera");
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(kViewHalfHeight);
+    camera->SetBackgroundColor(kDeepSpace);
+    return camera;
+}
+
+engine::SpriteRenderer* AddSprite(GameObject* owner, std::string_view sprite, const Color& color,
+                                  std::string_view sortingLayer, int order, Vector2 scale) {
+    auto* renderer = owner->AddComponent<engine::SpriteRenderer>();
+    renderer->SetSprite(sprite);
+    renderer->SetColor(color);
+    renderer->SetSortingLayerName(sortingLayer);
+    renderer->SetSortingOrder(order);
+    owner->transform()->SetLocalScale({scale.x, scale.y, 1.0f});
+    return renderer;
+}
+
+engine::SpriteRenderer* AddGlow(GameObject* owner, const std::string& name, std::string_view sprite,
+                                const Color& color, Vector2 scale, std::string_view sortingLayer, int order) {
+    GameObject* glow = MakeObject(name, owner->transform());
+    engine::SpriteRenderer* renderer = AddSprite(glow, sprite, color, sortingLayer, order, scale);
+    renderer->SetSharedMaterial(engine::Material::DefaultAdditive());
+    return renderer;
+}
+
+engine::TextMesh* AddWorldText(GameObject* owner, const std::string& text, int fontSize, float characterSize,
+                               const Color& color, engine::FontStyle style) {
+    auto* mesh = owner->AddComponent<engine::TextMesh>();
+    mesh->SetText(text);
+    mesh->SetFontSize(fontSize);
+    mesh->characterSize = characterSize;
+    mesh->SetColor(color);
+    mesh->fontStyle = style;
+    mesh->SetSortingLayerName(GlobalDeclarations::SortingLayers::UI);
+    return mesh;
+}
+
+void BuildSpaceBackdrop(engine::Transform* parent) {
+    GameObject* space = MakeObject("Space", parent);
+    // The starfield is 9 x 16 units: a touch larger, so no edge shows.
+    AddSprite(space, "SpaceBackground", Color::White(), GlobalDeclarations::SortingLayers::Background, 0, {1.1f, 1.1f});
+    AddGlow(MakeObject("NebulaHigh", space->transform(), {-2.6f, 4.6f, 0.0f}), "Glow", "GlowSoft",
+            kViolet.WithAlpha(0.35f), {9.0f, 9.0f}, GlobalDeclarations::SortingLayers::Background, 1);
+    AddGlow(MakeObject("NebulaLow", space->transform(), {3.0f, -4.0f, 0.0f}), "Glow", "GlowSoft",
+            Color::FromHex(0x1f7dff, 0.3f), {8.0f, 8.0f}, GlobalDeclarations::SortingLayers::Background, 1);
+}
+
+engine::ParticleSystem* BuildTwinklingStars(engine::Transform* parent) {
+    GameObject* object = MakeObject("TwinklingStars", parent);
+    auto* stars = object->AddComponent<engine::ParticleSystem>();
+    stars->main.startLifetime = engine::MinMaxFloat(2.0f, 4.0f);
+    stars->main.startSpeed = engine::MinMaxFloat(0.0f, 0.15f);
+    stars->main.startSize = engine::MinMaxFloat(0.12f, 0.32f);
+    stars->main.startColor = Color::White();
+    stars->main.randomBetweenColors = true;
+    stars->main.startColor2 = kCyan;
+    stars->main.simulationSpace = engine::ParticleSystem::SimulationSpace::World;
+    stars->emission.rateOverTime = 14.0f;
+    stars->shape.shapeType = engine::ParticleSystem::ShapeType::Box;
+    stars->shape.boxSize = {9.0f, 16.0f};
+    stars->sizeOverLifetime.enabled = true;
+    stars->sizeOverLifetime.size = engine::LinearCurve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
+    stars->sprite = engine::SpriteLibrary::Get("Star4");
+    stars->SetSortingLayerName(GlobalDeclarations::SortingLayers::BackgroundElements);
+    // Already full when the scene shows.
+    stars->Simulate(4.0f);
+    stars->Play();
+    return stars;
+}
+
+engine::ParticleSystem* BuildWarpStars(engine::Transform* parent, float speed) {
+    GameObject* object = MakeObject("WarpStars", parent);
+    auto* stars = object->AddComponent<engine::ParticleSystem>();
+    stars->main.startLifetime = engine::MinMaxFloat(1.4f, 2.2f);
+    stars->main.startSpeed = engine::MinMaxFloat(speed * 0.4f, speed);
+    stars->main.startSize = engine::MinMaxFloat(0.06f, 0.14f);
+    stars->main.startColor = Color::White();
+    stars->main.randomBetweenColors = true;
+    stars->main.startColor2 = kCyan;
+    stars->main.simulationSpace = engine::ParticleSystem::SimulationSpace::World;
+    stars->main.maxParticles = 300;
+    stars->emission.rateOverTime = 90.0f;
+    stars->shape.shapeType = engine::ParticleSystem::ShapeType::Circle;
+    stars->shape.radius = 0.6f;
+    stars->colorOverLifetime.enabled = true;
+    stars->colorOverLifetime.color.SetKeys({{Color::White(), 0.0f}, {kCyan, 1.0f}}, {{0.0f, 0.0f}, {1.0f, 0.3f}});
+    stars->sprite = engine::SpriteLibrary::Get("Spark");
+    stars->velocityStretch = 0.12f;
+    stars->SetSortingLayerName(GlobalDeclarations::SortingLayers::BackgroundElements);
+    stars->Simulate(2.0f);
+    stars->Play();
+    return stars;
+}
+
+namespace {
+
+// A ring of light round a planet's edge, on a child so it scales with it.
+void AddRimLine(GameObject* planet, const std::string& name, const Color& color, float width, int order) {
+    constexpr int kPoints = 96;
+    std::vector<Vector3> circle;
+    circle.reserve(kPoints);
+    for (int i = 0; i < kPoints; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(kPoints);
+        circle.push_back({0.5f * std::cos(a), 0.5f * std::sin(a), 0.0f});
+    }
+    auto* line = MakeObject(name, planet->transform())->AddComponent<engine::LineRenderer>();
+    line->useWorldSpace = false;
+    line->loop = true;
+    line->SetPositions(circle);
+    line->SetWidth(width, width);
+    line->SetColors(color, color);
+    line->SetSharedMaterial(engine::Material::DefaultAdditive());
+    line->SetSortingLayerName(GlobalDeclarations::SortingLayers::BackgroundElements);
+    line->SetSortingOrder(order);
+}
+
+}  // namespace
+
+GameObject* BuildPlanet(const std::string& name, engine::Transform* parent, Vector3 centre, float diameter,
+                        const Color& body, const Color& rim) {
+    GameObject* planet = MakeObject(name, parent, centre);
+    AddSprite(planet, "Disc", body, GlobalDeclarations::SortingLayers::BackgroundElements, 5, {diameter, diameter});
+    // Atmosphere, a soft halo of the rim's colour, and the crisp rim over it.
+    AddGlow(planet, "Atmosphere", "GlowSoft", rim.WithAlpha(0.22f), {1.4f, 1.4f},
+            GlobalDeclarations::SortingLayers::BackgroundElements, 4);
+    AddRimLine(planet, "RimHalo", rim.WithAlpha(0.3f), 0.45f, 6);
+    AddRimLine(planet, "Rim", rim, 0.06f, 7);
+    return planet;
+}
+
+// ---- UI ------------------------------------------------------------------------
+
+GameObject* MakeCanvas(const std::string& name, engine::Transform* parent, int sortingOrder) {
+    GameObject* object = MakeObject(name, parent);
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    return object;
+}
+
+engine::RectTransform* UiElement(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
+                                 Vector2 size) {
+    GameObject* object = GameObject::Create(name, parent);
+    engine::RectTransform* rect = engine::RectTransform::Of(object);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+engine::RectTransform* FullScreenElement(const std::string& name, engine::Transform* parent) {
+    GameObject* object = GameObject::Create(name, parent);
+    engine::RectTransform* rect = engine::RectTransform::Of(object);
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    return rect;
+}
+
+engine::Image* AddImage(engine::RectTransform* rect, std::string_view sprite, const Color& color, bool takesTouches) {
+    auto* image = rect->gameObject()->AddComponent<engine::Image>();
+    if (!sprite.empty()) image->SetSprite(engine::SpriteLibrary::Get(sprite));
+    image->SetColor(color);
+    image->SetRaycastTarget(takesTouches);
+    return image;
+}
+
+engine::Text* AddLabel(engine::RectTransform* rect, const std::string& text, int fontSize, const Color& color) {
+    auto* label = rect->gameObject()->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetFontStyle(engine::FontStyle::Bold);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+}  // namespace content::startup
