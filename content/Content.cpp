@@ -5,7 +5,7 @@
 namespace content {
 
 namespace {
-// Stands first in the build list until the start-up scenes exist.
+// An empty scene: a harmless place to start engine-only runs (--scene Boot).
 void BuildBoot() { engine::GameObject::Create("Boot"); }
 }  // namespace
 
@@ -16,9 +16,14 @@ void RegisterAll(engine::Registry& registry) {
     RegisterDemo(registry);
     RegisterDemoUi(registry);
     RegisterGameSounds(registry);
+    RegisterEffects(registry);
+    RegisterStartupScenes(registry);
+    RegisterBallTemplates(registry);
+    RegisterBoards(registry);
+    RegisterHud(registry);
 
     registry.AddScene("Boot", &BuildBoot);
-    registry.SetBuildList({"Demo", "Boot"});
+    registry.SetBuildList({"SplashScreen", "SplashArt", "OrvaneBoard", "Demo", "Boot"});
 }
 
 }  // namespace content

@@ -13,5 +13,10 @@ void RegisterDemoUi(engine::Registry& registry);           // content/demo (UI a
 void RegisterSounds(engine::Registry& registry);           // content/sounds
 void RegisterMotion(engine::Registry& registry);           // content/clips (shake presets, clips)
 void RegisterGameSounds(engine::Registry& registry);       // content/sounds (the sound manager's template)
+void RegisterEffects(engine::Registry& registry);          // content/effects (pooled effects, effect managers)
+void RegisterStartupScenes(engine::Registry& registry);    // content/scenes (intro and title)
+void RegisterBallTemplates(engine::Registry& registry);    // content/templates (ball, flippers, zones)
+void RegisterBoards(engine::Registry& registry);           // content/boards (board scene, level, base and level boards)
+void RegisterHud(engine::Registry& registry);              // content/ui (HUD, launcher, board panels)
 
 }  // namespace content

@@ -1,0 +1,131 @@
+// The base board "BoardBaseResources/OrvaneBase": the lower half of the
+// table, where the player defends the base. Outer walls, the outlanes and
+// inlanes, the slingshots, the two flippers, the drain and the game-over
+// line, and the player's base glowing under the drain.
+#include <string>
+
+#include "content/boards/BoardContent.h"
+#include "content/boards/NeonPieces.h"
+#include "content/boards/OrvaneBoardGeometry.h"
+#include "content/templates/TableTemplates.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/Scene.h"
+#include "game/core/GlobalDeclarations.h"
+#include "game/table/BoardStateManager.h"
+#include "game/table/Flipper2d.h"
+
+namespace content::board {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using orvane::GlobalDeclarations;
+
+constexpr std::string_view kBackgroundElements = GlobalDeclarations::SortingLayers::BackgroundElements;
+
+void BuildOuterWalls(Transform* board) {
+    NeonWall("LeftOuterWall", board, Points(kLeftOuterWall), WallNeon());
+    NeonWall("RightOuterWall", board, MirroredPoints(kLeftOuterWall), WallNeon());
+}
+
+void BuildLowerLanes(Transform* board) {
+    GameObject* lanes = MakeObject("LowerLanes", board);
+    NeonWall("LeftInlaneGuide", lanes->transform(), Points(kLeftInlaneGuide), LaneNeon());
+    NeonWall("RightInlaneGuide", lanes->transform(), MirroredPoints(kLeftInlaneGuide), LaneNeon());
+    NeonPost("LeftInlanePost", lanes->transform(), kLeftInlanePost, kInlanePostRadius, LaneNeon());
+    NeonPost("RightInlanePost", lanes->transform(), Mirror(kLeftInlanePost), kInlanePostRadius, LaneNeon());
+}
+
+void BuildSlingshots(Transform* board) {
+    GameObject* slingshots = MakeObject("Slingshots", board);
+    NeonSlingshot("LeftSlingshot", slingshots->transform(), Points(kLeftSlingshot), Points(kLeftSlingshotFace),
+                  SlingshotNeon());
+    NeonSlingshot("RightSlingshot", slingshots->transform(), MirroredPoints(kLeftSlingshot),
+                  MirroredPoints(kLeftSlingshotFace), SlingshotNeon());
+}
+
+// A table part from its template, at a local position on the board.
+GameObject* Place(std::string_view templatePath, Point position, Transform* parent) {
+    const engine::Template* part = engine::Resources::Load(templatePath);
+    if (!part) return nullptr;
+    return engine::Instantiate(*part, ToVector3(position), engine::QuaternionIdentity(), parent);
+}
+
+void BuildFlippers(Transform* board) {
+    GameObject* flippers = MakeObject("Flippers", board);
+    GameObject* left = Place(kFlipperLeftTemplate, kLeftFlipperPivot, flippers->transform());
+    GameObject* right = Place(kFlipperRightTemplate, Mirror(kLeftFlipperPivot), flippers->transform());
+    // The board state manager drives the two main flippers.
+    orvane::BoardStateManager* state = orvane::BoardStateManager::Instance.Get();
+    if (!state) {
+        engine::Log::Warning("OrvaneBase: no BoardStateManager to drive the flippers");
+        return;
+    }
+    if (left) state->FlipperLeft = left->GetComponentInChildren<orvane::Flipper2d>(true);
+    if (right) state->FlipperRight = right->GetComponentInChildren<orvane::Flipper2d>(true);
+}
+
+// The drain across the bottom, the line below which any ball is lost, and
+// the tilt's cool-down.
+void BuildDrain(Transform* board) {
+    if (GameObject* drain = Place(kDrainTemplate, kDrainCentre, board))
+        if (auto* box = drain->GetComponent<engine::BoxCollider2D>()) box->SetSize(ToVector(kDrainSize));
+    Place(kGameOverZoneTemplate, kGameOverLine, board);
+    Place(kTiltBarTemplate, {0.0f, 0.0f}, board);
+}
+
+// The dome of the base under the drain: a dark shell under a neon rim, with
+// its lights.
+void BuildPlayerBase(Transform* board) {
+    GameObject* base = MakeObject("PlayerBase", board, ToVector3(kBaseCentre));
+    base->SetTag("BASE");
+    GameObject* shell = MakeObject("Shell", base->transform(), {0.0f, -0.7f, 0.0f});
+    AddSprite(shell, "Disc", Color::FromHex(0x0d1a3a, 0.95f), kBackgroundElements, 5)
+        ->transform()
+        ->SetLocalScale({7.6f, 2.6f, 1.0f});
+    GameObject* core = MakeObject("Core", base->transform(), {0.0f, -0.55f, 0.0f});
+    AddSprite(core, "GlowSoft", Color::FromHex(0x35e8ff, 0.6f), kBackgroundElements, 6)
+        ->SetSharedMaterial(engine::Material::DefaultAdditive());
+    core->transform()->SetLocalScale({6.0f, 2.4f, 1.0f});
+
+    const Arc rim{{0.0f, -0.7f}, {3.8f, 1.3f}, 180.0f, 0.0f, 20};
+    NeonStyle rimStyle = WallNeon();
+    rimStyle.width = 0.1f;
+    auto* rimLine = AddNeonLine(MakeObject("Rim", base->transform()), ArcPoints(rim), rimStyle);
+    rimLine->SetSortingLayerName(kBackgroundElements);
+
+    const float lights[] = {-2.4f, -0.8f, 0.8f, 2.4f};
+    for (float x : lights) {
+        GameObject* light = MakeObject("Light", base->transform(), {x, -0.1f - 0.06f * x * x, 0.0f});
+        AddSprite(light, "Flare", Color::FromHex(0xffb62e), kBackgroundElements, 8, 0.55f)
+            ->SetSharedMaterial(engine::Material::DefaultAdditive());
+    }
+}
+
+GameObject* BuildOrvaneBase() {
+    GameObject* root = GameObject::Create("OrvaneBase");
+    root->SetTag(std::string(GlobalDeclarations::Tags::Board));
+    BuildOuterWalls(root->transform());
+    BuildLowerLanes(root->transform());
+    BuildSlingshots(root->transform());
+    BuildFlippers(root->transform());
+    BuildDrain(root->transform());
+    BuildPlayerBase(root->transform());
+    return root;
+}
+
+}  // namespace
+
+void RegisterOrvaneBase(engine::Registry& registry) {
+    registry.AddTemplate(GlobalDeclarations::BoardBaseFolder + "/OrvaneBase", &BuildOrvaneBase);
+}
+
+}  // namespace content::board

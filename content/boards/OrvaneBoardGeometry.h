@@ -1,0 +1,126 @@
+#pragma once
+// The shape of the Orvane table, in world units. The board fills x -7.8..7.8
+// and y -13.7..13.7; the walls stand just inside it so the neon glow stays on
+// screen. The left side of each symmetric piece is written out and the right
+// side is its mirror image (x negated).
+//
+// Lower half (the base board): the outer walls, the outlanes between the
+// walls and the inlane guides, the slingshots above the inlanes, the two
+// flippers and the drain under them. Upper half (the level board): the top
+// arch with its orbit lane behind an inner rail, the three top lanes, and
+// the open places where later board features stand.
+
+#include <vector>
+
+#include "engine/scene/Math.h"
+
+namespace content::board {
+
+struct Point {
+    float x;
+    float y;
+};
+
+// An arc of an ellipse, from one angle to another (degrees, counter-clockwise
+// from +x), drawn as `segments` straight pieces.
+struct Arc {
+    Point centre;
+    Point radii;
+    float fromDegrees;
+    float toDegrees;
+    int segments;
+};
+
+// ---- Outline -------------------------------------------------------------
+
+// The outer wall of the left side, from the drain up to where the arch begins.
+inline constexpr Point kLeftOuterWall[] = {{-7.55f, -13.9f}, {-7.55f, 8.6f}};
+// The top arch, over the whole width, joining both outer walls.
+inline constexpr Arc kTopArch{{0.0f, 8.6f}, {7.55f, 4.75f}, 180.0f, 0.0f, 28};
+
+// ---- Lower lanes ---------------------------------------------------------
+
+// The left inlane guide: down beside the outlane, then in to the flipper's pivot.
+inline constexpr Point kLeftInlaneGuide[] = {{-6.3f, -4.6f}, {-6.3f, -8.3f}, {-3.55f, -9.85f}};
+// The rounded top of the inlane guide, where balls split between inlane and outlane.
+inline constexpr Point kLeftInlanePost{-6.3f, -4.6f};
+inline constexpr float kInlanePostRadius = 0.22f;
+
+// The left slingshot: a triangle whose long side faces the middle of the table.
+inline constexpr Point kLeftSlingshot[] = {{-5.0f, -4.9f}, {-5.0f, -7.5f}, {-3.55f, -8.35f}};
+// The kicking side of the slingshot (top corner to bottom corner).
+inline constexpr Point kLeftSlingshotFace[] = {{-5.0f, -4.9f}, {-3.55f, -8.35f}};
+
+// ---- Flippers and drain ----------------------------------------------------
+
+// The left flipper's pivot; the flipper points at the middle, down at rest.
+inline constexpr Point kLeftFlipperPivot{-3.3f, -10.05f};
+
+// The drain: a trigger across the bottom, below the flippers.
+inline constexpr Point kDrainCentre{0.0f, -13.35f};
+inline constexpr Point kDrainSize{15.0f, 1.3f};
+// The line below which a ball is lost, whatever way it went.
+inline constexpr Point kGameOverLine{0.0f, -15.0f};
+// The player's base, under the drain.
+inline constexpr Point kBaseCentre{0.0f, -13.0f};
+
+// ---- Upper playfield ---------------------------------------------------------
+
+// The inner rail of the orbit: up from the left entrance, over the top lanes
+// and down to the right entrance. Balls shot up either side ride round behind it.
+inline constexpr Point kLeftOrbitRail[] = {{-5.95f, 2.2f}, {-5.95f, 8.6f}};
+inline constexpr Arc kOrbitRailArc{{0.0f, 8.6f}, {5.95f, 3.35f}, 180.0f, 0.0f, 24};
+// Rounded ends where the orbit rail meets the playfield.
+inline constexpr Point kLeftOrbitPost{-5.95f, 2.2f};
+inline constexpr float kOrbitPostRadius = 0.25f;
+
+// Short guides that split the space under the orbit rail into three top lanes.
+inline constexpr Point kTopLaneGuides[][2] = {
+    {{-2.7f, 9.2f}, {-2.7f, 10.45f}},
+    {{-0.9f, 9.5f}, {-0.9f, 10.85f}},
+    {{0.9f, 9.5f}, {0.9f, 10.85f}},
+    {{2.7f, 9.2f}, {2.7f, 10.45f}},
+};
+
+// Where the later board features go. Nothing stands there yet; the places
+// are kept clear of walls so the features drop in without moving anything.
+struct FeatureSlot {
+    const char* name;
+    Point position;
+};
+inline constexpr FeatureSlot kFeatureSlots[] = {
+    {"BumperSlotLeft", {-1.9f, 5.4f}},
+    {"BumperSlotRight", {1.9f, 5.4f}},
+    {"BumperSlotBottom", {0.0f, 3.3f}},
+    {"RampSlotLeft", {-4.4f, 4.5f}},
+    {"RampSlotRight", {4.4f, 4.5f}},
+    {"TargetsSlotLeft", {-4.6f, -1.0f}},
+    {"TargetsSlotRight", {4.6f, -1.0f}},
+    {"CentreSlot", {0.0f, 0.0f}},
+};
+
+// ---- Helpers -------------------------------------------------------------------
+
+inline engine::Vector2 ToVector(Point p) { return {p.x, p.y}; }
+inline engine::Vector3 ToVector3(Point p) { return {p.x, p.y, 0.0f}; }
+inline Point Mirror(Point p) { return {-p.x, p.y}; }
+
+template <std::size_t N>
+std::vector<engine::Vector2> Points(const Point (&points)[N]) {
+    std::vector<engine::Vector2> out;
+    out.reserve(N);
+    for (const Point& p : points) out.push_back(ToVector(p));
+    return out;
+}
+
+template <std::size_t N>
+std::vector<engine::Vector2> MirroredPoints(const Point (&points)[N]) {
+    std::vector<engine::Vector2> out;
+    out.reserve(N);
+    for (const Point& p : points) out.push_back(ToVector(Mirror(p)));
+    return out;
+}
+
+std::vector<engine::Vector2> ArcPoints(const Arc& arc);
+
+}  // namespace content::board

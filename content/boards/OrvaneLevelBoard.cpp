@@ -1,0 +1,93 @@
+// The level board "BoardResources/OrvaneBoard": the upper playfield of the
+// open-ended table. The top arch closes the outer walls; behind the orbit
+// rail a lane runs from one side of the table over the top to the other;
+// under the rail, three top lanes. The middle of the board is left open for
+// the bumpers, ramps and targets that later features place on their slots.
+#include <string>
+
+#include "content/boards/BoardContent.h"
+#include "content/boards/NeonPieces.h"
+#include "content/boards/OrvaneBoardGeometry.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Registry.h"
+#include "game/core/GlobalDeclarations.h"
+
+namespace content::board {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using orvane::GlobalDeclarations;
+
+void BuildTopArch(Transform* board) { NeonWall("TopArch", board, ArcPoints(kTopArch), WallNeon()); }
+
+// The inner rail: the left straight, the arc over the top lanes, the right straight.
+std::vector<Vector2> OrbitRailPoints() {
+    std::vector<Vector2> rail = Points(kLeftOrbitRail);
+    const std::vector<Vector2> arc = ArcPoints(kOrbitRailArc);
+    rail.insert(rail.end(), arc.begin() + 1, arc.end());
+    const std::vector<Vector2> right = MirroredPoints(kLeftOrbitRail);
+    rail.insert(rail.end(), right.rbegin() + 1, right.rend());
+    return rail;
+}
+
+void BuildOrbit(Transform* board) {
+    GameObject* orbit = MakeObject("Orbit", board);
+    orbit->SetTag("ORBIT");
+    NeonWall("OrbitRail", orbit->transform(), OrbitRailPoints(), OrbitNeon());
+    NeonPost("LeftOrbitPost", orbit->transform(), kLeftOrbitPost, kOrbitPostRadius, OrbitNeon());
+    NeonPost("RightOrbitPost", orbit->transform(), Mirror(kLeftOrbitPost), kOrbitPostRadius, OrbitNeon());
+
+    // Arrows at both mouths show the way in.
+    const Point mouths[] = {{-6.75f, 1.3f}, {6.75f, 1.3f}};
+    for (const Point& mouth : mouths) {
+        GameObject* arrow = MakeObject("OrbitArrow", orbit->transform(), ToVector3(mouth));
+        AddSprite(arrow, "Chevron", OrbitNeon().core.WithAlpha(0.8f), GlobalDeclarations::SortingLayers::BoardElements,
+                  2, 0.7f);
+        AddGlow(arrow, OrbitNeon().glow, 2.2f, GlobalDeclarations::SortingLayers::BoardElements, 1);
+    }
+}
+
+void BuildTopLanes(Transform* board) {
+    GameObject* lanes = MakeObject("TopLanes", board);
+    int index = 0;
+    for (const auto& guide : kTopLaneGuides) {
+        NeonWall("TopLaneGuide" + std::to_string(++index), lanes->transform(), Points(guide), LaneNeon());
+        NeonPost("TopLanePost" + std::to_string(index), lanes->transform(), guide[0], 0.16f, LaneNeon());
+    }
+    // A soft light in each lane, where the lane lights will stand.
+    const float laneCentres[] = {-1.8f, 0.0f, 1.8f};
+    for (float x : laneCentres) {
+        GameObject* light = MakeObject("LaneGlow", lanes->transform(), {x, 10.1f, 0.0f});
+        AddSprite(light, "GlowSoft", LaneNeon().glow, GlobalDeclarations::SortingLayers::BoardElements, 0, 1.6f)
+            ->SetSharedMaterial(engine::Material::DefaultAdditive());
+    }
+}
+
+void BuildFeatureSlots(Transform* board) {
+    GameObject* slots = MakeObject("FeatureSlots", board);
+    for (const FeatureSlot& slot : kFeatureSlots) MakeObject(slot.name, slots->transform(), ToVector3(slot.position));
+}
+
+GameObject* BuildOrvaneLevelBoard() {
+    GameObject* root = GameObject::Create("OrvaneBoard");
+    root->SetTag(std::string(GlobalDeclarations::Tags::Board));
+    BuildTopArch(root->transform());
+    BuildOrbit(root->transform());
+    BuildTopLanes(root->transform());
+    BuildFeatureSlots(root->transform());
+    return root;
+}
+
+}  // namespace
+
+void RegisterOrvaneLevelBoard(engine::Registry& registry) {
+    registry.AddTemplate(GlobalDeclarations::BoardResourcesFolder + "/OrvaneBoard", &BuildOrvaneLevelBoard);
+}
+
+}  // namespace content::board

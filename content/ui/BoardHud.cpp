@@ -1,0 +1,178 @@
+// The board HUD over the table, in canvas units (1080 x 1920, y up, centre
+// origin): the score bar along the top, the start panel shown when the board
+// opens, the game-over panel, and the launcher arm.
+#include "content/ui/BoardHud.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/ui/UiPieces.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/MethodTable.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/table/RobotArmAnimation.h"
+#include "game/ui/MenuLogic2d.h"
+#include "game/ui/MultiplierDisplay.h"
+
+namespace content::ui {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Text;
+using orvane::MenuLogic2d;
+
+// Hides its own object when told (the start panel, once play is pressed).
+class HidePanel : public engine::Behaviour {
+public:
+    HidePanel() { callbackFlags_ = 0; }
+    void Hide() { gameObject()->SetActive(false); }
+    const engine::MethodTable* Methods() const override {
+        static const engine::MethodTable table = engine::MethodTable::Of<HidePanel>({{"Hide", &HidePanel::Hide}});
+        return &table;
+    }
+};
+
+// Breathes its object's scale in real time, so it moves while the game is frozen.
+class PulseInRealTime : public engine::Behaviour {
+public:
+    PulseInRealTime() { callbackFlags_ = kWantsUpdate; }
+    float amount = 0.05f;
+    float speed = 3.2f;
+    void Update() override {
+        const float s = 1.0f + amount * std::sin(engine::Time::unscaledTime() * speed);
+        transform()->SetLocalScale({s, s, 1.0f});
+    }
+};
+
+// Shows the title and score the menus filled the game-over panel with.
+class GameOverPanelView : public engine::Behaviour {
+public:
+    GameOverPanelView() { callbackFlags_ = kWantsUpdate; }
+    engine::Ref<MenuLogic2d> menus;
+    engine::Ref<Text> title;
+    engine::Ref<Text> score;
+    void Update() override {
+        const MenuLogic2d* source = menus.Get();
+        if (!source) return;
+        if (Text* label = title.Get()) label->SetText(source->PanelTitle());
+        if (Text* label = score.Get()) label->SetText(std::to_string(source->PanelScore()));
+    }
+};
+
+GameObject* BuildGamePanel(engine::Transform* canvas, MenuLogic2d* menus) {
+    RectTransform* bar = Element("GamePanel", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, 190.0f});
+    AddImage(bar, "GradientVertical", Color(0.02f, 0.02f, 0.08f, 0.85f));
+    RectTransform* rule = Element("Rule", bar->transform(), {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {1020.0f, 6.0f});
+    AddImage(rule, "", kCyan.WithAlpha(0.7f));
+
+    AddLabel(Element("ScoreCaption", bar->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -14.0f}, {400.0f, 44.0f}),
+             "SCORE", 30, kCyan.WithAlpha(0.8f));
+    Text* score = AddLabel(
+        Element("Score", bar->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -54.0f}, {620.0f, 100.0f}), "0", 84, kIce);
+
+    Text* ball = AddLabel(
+        Element("Ball", bar->transform(), {0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, -58.0f}, {300.0f, 70.0f}), "BALL 1", 46,
+        kMagenta);
+    ball->SetAlignment(engine::TextAnchor::MiddleLeft);
+
+    // The multiplier in a ring at the right; its glow lights up above 1X.
+    RectTransform* multiplier =
+        Element("Multiplier", bar->transform(), {1.0f, 1.0f}, {1.0f, 1.0f}, {-36.0f, -34.0f}, {130.0f, 130.0f});
+    RectTransform* glow = Stretched("MultiplierGlow", multiplier->transform());
+    glow->SetOffsetMin({-40.0f, -40.0f});
+    glow->SetOffsetMax({40.0f, 40.0f});
+    AddImage(glow, "Glow", kAmber.WithAlpha(0.8f));
+    AddImage(Stretched("Ring", multiplier->transform()), "Ring", kAmber);
+    RectTransform* label = Stretched("MultiplierLabel", multiplier->transform());
+    AddLabel(label, "1X", 48, kAmber);
+    auto* display = multiplier->gameObject()->AddComponent<orvane::MultiplierDisplay>();
+    display->MultiplierLabel = label->gameObject();
+    display->MultiplierGlow = glow->gameObject();
+    glow->gameObject()->SetActive(false);
+
+    if (menus) {
+        menus->gamePanel = bar->gameObject();
+        menus->gameCurrentScore = score;
+        menus->CurrentBall = ball;
+    }
+    return bar->gameObject();
+}
+
+GameObject* BuildStartPanel(engine::Transform* canvas, MenuLogic2d* menus) {
+    RectTransform* panel = Stretched("StartPanel", canvas);
+    AddImage(panel, "", Color(0.0f, 0.0f, 0.04f, 0.55f), true);
+    auto* hide = panel->gameObject()->AddComponent<HidePanel>();
+
+    AddLabel(Element("Title", panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 420.0f}, {1000.0f, 190.0f}),
+             "ORVANE", 170, kCyan);
+    AddLabel(Element("Subtitle", panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 290.0f}, {1000.0f, 70.0f}),
+             "SPACE PINBALL", 54, kMagenta);
+
+    RectTransform* start =
+        Element("StartButton", panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -60.0f}, {600.0f, 160.0f});
+    engine::Button* button = AddButton(start, "PRESS START", kMagenta, menus, "PressMenuButtonPlay");
+    button->onClick.AddPersistentCall(hide, "Hide");
+    start->gameObject()->AddComponent<PulseInRealTime>();
+
+    const char* hints[] = {"hold anywhere to charge the cannon", "drag sideways to aim, release to fire",
+                           "left and right halves flip"};
+    float y = -300.0f;
+    for (const char* hint : hints) {
+        AddLabel(Element("Hint", panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, y}, {1000.0f, 56.0f}), hint,
+                 38, kIce.WithAlpha(0.85f), false);
+        y -= 62.0f;
+    }
+    return panel->gameObject();
+}
+
+GameObject* BuildGameOverPanel(engine::Transform* canvas, MenuLogic2d* menus) {
+    RectTransform* panel = Stretched("GameOverPanel", canvas);
+    AddImage(panel, "", Color(0.02f, 0.0f, 0.04f, 0.7f), true);
+
+    RectTransform* box =
+        Element("Box", panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 80.0f}, {860.0f, 820.0f});
+    AddPanelLook(box, kMagenta);
+    Text* title = AddLabel(
+        Element("Title", box->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 120.0f}), "GAME OVER",
+        96, kMagenta);
+    AddLabel(Element("ScoreCaption", box->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 110.0f}, {600.0f, 60.0f}),
+             "FINAL SCORE", 40, kCyan);
+    Text* score = AddLabel(
+        Element("Score", box->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f}, {800.0f, 130.0f}), "0", 110,
+        kIce);
+    RectTransform* again =
+        Element("PlayAgain", box->transform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 80.0f}, {560.0f, 150.0f});
+    AddButton(again, "PLAY AGAIN", kViolet, menus, "PressRefreshButton");
+
+    auto* view = panel->gameObject()->AddComponent<GameOverPanelView>();
+    view->menus = menus;
+    view->title = title;
+    view->score = score;
+    // The menus open it when the last ball is gone.
+    panel->gameObject()->SetActive(false);
+    if (menus) menus->gameOverNoRestartsPanel = panel->gameObject();
+    return panel->gameObject();
+}
+
+}  // namespace
+
+BoardHudParts BuildBoardHud(MenuLogic2d* menus) {
+    BoardHudParts parts;
+    parts.root = GameObject::Create("BoardHud");
+    MakeCanvas(parts.root, 10);
+    parts.gamePanel = BuildGamePanel(parts.root->transform(), menus);
+    parts.launcher = BuildLauncher(parts.root);
+    parts.startPanel = BuildStartPanel(parts.root->transform(), menus);
+    parts.gameOverPanel = BuildGameOverPanel(parts.root->transform(), menus);
+    return parts;
+}
+
+}  // namespace content::ui
