@@ -31,8 +31,10 @@ sanitize: deps
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
 
+# Micro benchmarks, then 10 simulated minutes with 1, 3 and 6 balls; the
+# figures go to docs/performance.md.
 bench: build
-	@if [ -x $(BUILD_DIR)/bin/orvane-bench ]; then $(BUILD_DIR)/bin/orvane-bench; else echo "no benchmarks built yet"; fi
+	bench/sim/write-performance-report.sh $(BUILD_DIR) docs/performance.md
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR)

@@ -1,0 +1,131 @@
+#pragma once
+// The simulator's player. Each frame it looks at the table (TableView) and
+// answers with touches, the way fingers on a phone would:
+//
+// - a flipper half is held for a moment when a free ball comes near that
+//   flipper's bar, after a short reaction time;
+// - the launcher, once armed, gets a finger that holds for a random charge
+//   (now and then too short, so the refusal path plays too), drags sideways
+//   to aim and lifts to fire;
+// - the start and restart buttons are tapped where they stand on screen;
+//   when a button cannot be found or does not answer, the player asks the
+//   simulator for the menus' own operation instead;
+// - with soak on, fingers land anywhere on the screen at random, move and
+//   lift or cancel, and the game is paused and resumed now and then (through
+//   the menus' pause operation and through the back key, in turn).
+//
+// Its random numbers come from its own generator, seeded from the run's seed,
+// so the player is the same from run to run and never draws from the game's.
+
+#include <array>
+#include <cstdint>
+
+#include "bench/sim/SimRandom.h"
+#include "bench/sim/TableView.h"
+
+namespace sim {
+
+class ScriptedPlayer {
+public:
+    // Finger ids the player uses; the soak fingers follow the fixed ones.
+    static constexpr int kLeftFinger = 0;
+    static constexpr int kRightFinger = 1;
+    static constexpr int kLauncherFinger = 2;
+    static constexpr int kTapFinger = 3;
+    static constexpr int kFirstSoakFinger = 4;
+    static constexpr int kSoakFingers = 4;
+
+    // How close (world units, centre to bar) a ball must come for a flip.
+    static constexpr float kFlipReach = 1.2f;
+
+    ScriptedPlayer(std::uint64_t seed, bool soak);
+
+    // This frame's touches and menu request; `out` is cleared first.
+    void Decide(const TableView& view, PlayerActions& out);
+
+    std::int64_t flips() const { return flips_; }
+    std::int64_t launchAttempts() const { return launchAttempts_; }
+    std::int64_t shortCharges() const { return shortCharges_; }
+    std::int64_t buttonTaps() const { return buttonTaps_; }
+    std::int64_t menuFallbacks() const { return menuFallbacks_; }
+    std::int64_t randomTouches() const { return randomTouches_; }
+    std::int64_t pauses() const { return pauses_; }
+
+    // The distance from a point to the bar from a to b.
+    static float DistanceToBar(engine::Vector2 p, engine::Vector2 a, engine::Vector2 b);
+    // A free ball on or heading for the flipper's bar, not flying off it.
+    static bool BallNearFlipper(const TableView& view, const FlipperView& flipper);
+
+private:
+    struct Finger {
+        bool down = false;
+        engine::Vector2 position{0.0f};
+        double releaseAt = 0.0;
+    };
+    struct FlipperHand {
+        Finger finger;
+        double pressAt = -1.0;  // a reaction under way
+        double readyAt = 0.0;
+    };
+    struct LauncherHand {
+        Finger finger;
+        double planAt = -1.0;   // when the armed launcher gets the finger
+        double readyAt = 0.0;
+        double aimFrom = 0.0;
+        int aimFrames = 0;
+        float aimStep = 0.0f;
+    };
+    struct ButtonHand {
+        double seenAt = -1.0;
+        double delay = 0.0;
+        int taps = 0;
+        double lastTap = -1e9;
+        double lastFallback = -1e9;
+    };
+    struct SoakFinger {
+        Finger finger;
+        bool moves = false;
+    };
+
+    double Uniform(double lo, double hi) { return random_.Uniform(lo, hi); }
+    bool Chance(double p) { return random_.Chance(p); }
+    engine::Vector2 Clamp(engine::Vector2 p, engine::Vector2 screen) const;
+
+    void Flippers(const TableView& view, PlayerActions& out);
+    void Flipper(const TableView& view, const FlipperView& flipper, FlipperHand& hand, int fingerId,
+                 engine::Vector2 at, PlayerActions& out);
+    void Launcher(const TableView& view, PlayerActions& out);
+    void Buttons(const TableView& view, PlayerActions& out);
+    void Button(const TableView& view, bool waiting, const ButtonView& button, MenuRequest fallback,
+                ButtonHand& hand, PlayerActions& out);
+    void SoakTouches(const TableView& view, PlayerActions& out);
+    void SoakPauses(const TableView& view, PlayerActions& out);
+
+    SimRandom random_;
+    bool soak_;
+
+    FlipperHand left_;
+    FlipperHand right_;
+    LauncherHand launcher_;
+    ButtonHand start_;
+    ButtonHand restart_;
+    bool tapDown_ = false;
+    engine::Vector2 tapAt_{0.0f};
+    std::array<SoakFinger, kSoakFingers> soakFingers_{};
+    double nextSoakTouch_ = 0.0;
+    double nextPause_ = 0.0;
+    bool pausing_ = false;
+    bool pauseByKey_ = false;
+    double resumeAt_ = 0.0;
+    double pausedSince_ = -1.0;
+
+    std::int64_t flips_ = 0;
+    std::int64_t launchAttempts_ = 0;
+    std::int64_t shortCharges_ = 0;
+    std::int64_t buttonTaps_ = 0;
+    std::int64_t menuFallbacks_ = 0;
+    std::int64_t randomTouches_ = 0;
+    std::int64_t pauses_ = 0;
+};
+
+}  // namespace sim

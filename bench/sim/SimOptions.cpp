@@ -1,0 +1,93 @@
+#include "bench/sim/SimOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace sim {
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    if (text.empty()) return false;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* SimUsageText() {
+    return "usage: orvane-sim [--scene NAME] [--minutes M] [--seed N] [--balls N] [--data-dir DIR]\n"
+           "                  [--soak] [--log] [--trace]\n"
+           "Plays a scene headless with a scripted player for M simulated minutes (default 1) at\n"
+           "30 frames a second and prints one JSON summary on stdout. --balls N keeps N balls in\n"
+           "play; --soak adds random touches and pauses; --log echoes the engine log and --trace\n"
+           "every frame's balls and touches on stderr.\n"
+           "Without --data-dir the settings live in a temporary folder removed at exit.\n";
+}
+
+std::optional<SimOptions> ParseSimOptions(int argc, char** argv, std::string& error) {
+    SimOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        std::string_view v;
+        auto value = [&]() {
+            if (i + 1 >= argc) {
+                error = "orvane-sim: option " + std::string(arg) + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--soak") {
+            o.soak = true;
+        } else if (arg == "--log") {
+            o.echoLog = true;
+        } else if (arg == "--trace") {
+            o.trace = true;
+        } else if (arg == "--scene") {
+            if (!value()) return std::nullopt;
+            if (v.empty()) {
+                error = "orvane-sim: --scene wants a scene name";
+                return std::nullopt;
+            }
+            o.scene = std::string(v);
+        } else if (arg == "--data-dir") {
+            if (!value()) return std::nullopt;
+            o.dataDir = std::string(v);
+        } else if (arg == "--minutes") {
+            if (!value()) return std::nullopt;
+            double minutes = 0.0;
+            if (!ParseNumber(v, minutes) || !std::isfinite(minutes) || minutes <= 0.0 || minutes > kMaxMinutes) {
+                error = "orvane-sim: --minutes wants a number of minutes above 0 and at most " +
+                        std::to_string(static_cast<int>(kMaxMinutes)) + ", not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            o.minutes = minutes;
+        } else if (arg == "--seed") {
+            if (!value()) return std::nullopt;
+            if (!ParseNumber(v, o.seed)) {
+                error = "orvane-sim: --seed wants a whole number, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--balls") {
+            if (!value()) return std::nullopt;
+            int balls = 0;
+            if (!ParseNumber(v, balls) || balls < 1 || balls > kMaxForcedBalls) {
+                error = "orvane-sim: --balls wants a whole number from 1 to " + std::to_string(kMaxForcedBalls) +
+                        ", not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            o.balls = balls;
+        } else {
+            error = "orvane-sim: unknown option '" + std::string(arg) + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace sim

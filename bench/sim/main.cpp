@@ -1,0 +1,55 @@
+// orvane-sim: plays a scene headless with a scripted player and prints one
+// JSON summary of the run on stdout.
+//
+// Exit status: 0 after a run, 2 for bad options or a scene that cannot be
+// played, and 1 when the run failed or a --soak run found a fault (an escaped
+// ball or a settings database that is not intact), so a soak can gate a build.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "bench/sim/SimOptions.h"
+#include "bench/sim/Simulator.h"
+
+namespace {
+
+int RunSimulator(const sim::SimOptions& options) {
+    sim::Simulator simulator(options);
+    std::string error;
+    if (!simulator.Start(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    simulator.Run();
+    const sim::SimReport report = simulator.Finish();
+    std::printf("%s\n", report.ToJson().dump(2).c_str());
+
+    if (options.soak && (report.ballsEscaped > 0 || !report.settingsOk)) return 1;
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = sim::ParseSimOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n%s", error.c_str(), sim::SimUsageText());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s", sim::SimUsageText());
+        return 0;
+    }
+
+    // The engine keeps exceptions inside the frame; one that escapes the
+    // simulator still ends the run with a line, not an abort.
+    try {
+        return RunSimulator(*options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "orvane-sim: the run failed: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "orvane-sim: the run failed with an unknown exception\n");
+    }
+    return 1;
+}
