@@ -1,19 +1,13 @@
 #include "app/Options.h"
 
-#include <charconv>
 #include <cstring>
 #include <string_view>
 
+#include "engine/scene/ParseNumber.h"
+
 namespace app {
 
-namespace {
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    if (text.empty()) return false;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-}  // namespace
+using engine::ParseNumber;
 
 const char* UsageText() {
     return "usage: orvane [--scene NAME] [--data-dir DIR] [--headless] [--frames N] [--seed N]\n"

@@ -1,21 +1,13 @@
 #include "bench/sim/SimOptions.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
+#include "engine/scene/ParseNumber.h"
+
 namespace sim {
 
-namespace {
-
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    if (text.empty()) return false;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-
-}  // namespace
+using engine::ParseNumber;
 
 const char* SimUsageText() {
     return "usage: orvane-sim [--scene NAME] [--minutes M] [--seed N] [--balls N] [--data-dir DIR]\n"
