@@ -7,8 +7,13 @@
 //       NormalBallEmission   the coloured glow
 //       EmissionTrail        the smooth trail
 //       RainbowTrail         after-images, off until rainbow mode
+//       BallTrail            sparks left behind, tinted by the board level
+//     MaskedSpriteRoot       turns while the ball rolls
+//       Sphere               spotted texture scrolling under a round mask
 //     InnerGlow          the flash, driven by its animator
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/templates/TableTemplates.h"
@@ -20,11 +25,20 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/AfterImageTrail.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PixelCanvas.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/Runtime.h"
 #include "game/core/GlobalDeclarations.h"
+#include "game/table/AnimatedTrailParticle.h"
 #include "game/table/Ball2d.h"
+#include "game/table/MaskedSpriteOffset.h"
+#include "game/table/ParticleBasedTrail.h"
 
 namespace content::table_templates {
 
@@ -61,6 +75,56 @@ engine::SpriteRenderer* Sprite(GameObject* object, std::string_view sprite, cons
     renderer->SetSortingOrder(order);
     if (additive) renderer->SetSharedMaterial(engine::Material::DefaultAdditive());
     return renderer;
+}
+
+constexpr std::string_view kSphereTexture = "BallSphereSpots";
+constexpr std::string_view kTrailPuffController = "BallTrailPuff";
+constexpr std::string_view kTrailPuffTemplate = "Table/BallTrailPuff";
+
+// A few soft light spots on clear ground, repeating: scrolled under the mask
+// they read as a sphere turning.
+engine::Sprite SphereSpots(const std::string& name) {
+    constexpr int kSize = 32;
+    engine::PixelCanvas canvas(kSize, kSize);
+    const engine::Vector2 spots[] = {{8.0f, 9.0f}, {24.0f, 20.0f}, {13.0f, 27.0f}};
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            float light = 0.0f;
+            for (const engine::Vector2& spot : spots) {
+                // Distances wrap, so the texture tiles without seams.
+                float dx = std::fabs(static_cast<float>(x) - spot.x);
+                float dy = std::fabs(static_cast<float>(y) - spot.y);
+                dx = std::min(dx, kSize - dx);
+                dy = std::min(dy, kSize - dy);
+                light = std::max(light, 1.0f - std::sqrt(dx * dx + dy * dy) / 5.0f);
+            }
+            canvas.Set(x, y, Color(0.75f, 0.95f, 1.0f, 0.55f * std::max(0.0f, light)));
+        }
+    return canvas.ToSprite(name, static_cast<float>(kSize));
+}
+
+// A trail spark grows a little and fades out, then hides itself.
+engine::AnimatorController TrailPuffController() {
+    engine::AnimatorController controller;
+    controller.name = std::string(kTrailPuffController);
+    engine::AnimationClip puff("Puff", 0.3f);
+    puff.Curve("", "SpriteRenderer.color.a", engine::AnimationCurve({{0.0f, 0.8f}, {0.3f, 0.0f}}));
+    puff.Curve("", "localScale.x", engine::AnimationCurve({{0.0f, 0.55f}, {0.3f, 0.2f}}));
+    puff.Curve("", "localScale.y", engine::AnimationCurve({{0.0f, 0.55f}, {0.3f, 0.2f}}));
+    controller.Add(std::move(puff));
+    controller.defaultState = "Puff";
+    return controller;
+}
+
+GameObject* BuildTrailPuff() {
+    GameObject* puff = GameObject::Create("TrailPuff");
+    auto* renderer = puff->AddComponent<engine::SpriteRenderer>();
+    renderer->SetSprite("Spark");
+    renderer->SetSortingLayerName(kTrailLayer);
+    renderer->SetSharedMaterial(engine::Material::DefaultAdditive());
+    puff->AddComponent<engine::Animator>()->SetController(kTrailPuffController);
+    puff->AddComponent<orvane::AnimatedTrailParticle>();
+    return puff;
 }
 
 // The inner glow: a quick flash ("Shine", the first clip) and a dark rest.
@@ -114,8 +178,28 @@ GameObject* BuildBall() {
     rainbow->SetSortingLayerName(kBallLayer);
     rainbow->SetSortingOrder(GlobalDeclarations::BallSpriteOrder - 1);
 
+    GameObject* sparks = Child("BallTrail", normal->transform());
+    auto* sparksOrder = sparks->AddComponent<engine::SpriteRenderer>();
+    sparksOrder->SetSortingLayerName(kTrailLayer);
+    sparksOrder->SetSortingOrder(GlobalDeclarations::BallSpriteOrder - 5);
+    auto* particleTrail = sparks->AddComponent<orvane::ParticleBasedTrail>();
+    if (engine::Runtime* runtime = engine::Runtime::Current())
+        particleTrail->TrailParticle = runtime->registry().FindTemplate(kTrailPuffTemplate);
+    particleTrail->TrailColor = kTrailHead;
+
+    // The rolling sphere: the spots drawn over the shaded ball, inside its outline.
+    GameObject* maskedRoot = Child("MaskedSpriteRoot", root);
+    GameObject* spots = Child("Sphere", maskedRoot->transform(), kSphereScale);
+    auto* mesh = spots->AddComponent<engine::MeshRenderer>();
+    mesh->mask = engine::SpriteLibrary::Get("Disc");
+    mesh->SetSortingLayerName(kBallLayer);
+    mesh->SetSortingOrder(GlobalDeclarations::BallSpriteOrder + 1);
+    mesh->SetSharedMaterial(engine::Material::Create("BallSphere", engine::BlendMode::Additive));
+    mesh->material()->SetMainTexture(engine::SpriteLibrary::Get(kSphereTexture));
+    spots->AddComponent<orvane::MaskedSpriteOffset>();
+
     GameObject* innerGlow = Child("InnerGlow", root, kSphereScale * 1.4f);
-    Sprite(innerGlow, "Glow", Color::White(), GlobalDeclarations::BallSpriteOrder + 1, true);
+    Sprite(innerGlow, "Glow", Color::White(), GlobalDeclarations::BallSpriteOrder + 2, true);
     innerGlow->AddComponent<engine::Animator>()->SetController(kBallInnerGlowController);
 
     ball->AddComponent<orvane::Ball2d>();
@@ -126,6 +210,10 @@ GameObject* BuildBall() {
 
 void RegisterBall(engine::Registry& registry) {
     registry.Add<engine::AnimatorController>(std::string(kBallInnerGlowController), InnerGlowController());
+    registry.Add<engine::AnimatorController>(std::string(kTrailPuffController), TrailPuffController());
+    if (!engine::SpriteLibrary::HasRecipe(kSphereTexture))
+        engine::SpriteLibrary::AddRecipe(std::string(kSphereTexture), &SphereSpots);
+    registry.AddTemplate(std::string(kTrailPuffTemplate), &BuildTrailPuff);
     registry.AddTemplate(std::string(kBallTemplate), &BuildBall);
 }
 

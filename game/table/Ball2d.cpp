@@ -8,6 +8,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/AfterImageTrail.h"
 #include "engine/render/Material.h"
@@ -29,6 +30,8 @@
 #include "game/table/BoardStateManager.h"
 #include "game/table/GameLogic2d.h"
 #include "game/table/GameOverZone.h"
+#include "game/table/MaskedSpriteOffset.h"
+#include "game/table/ParticleBasedTrail.h"
 #include "game/table/ScoreManager.h"
 
 namespace orvane {
@@ -75,11 +78,13 @@ T* ComponentAt(engine::Transform* root, std::string_view path) {
 int Ball2d::GlobalScoreMultiplier = 1;
 int Ball2d::GlobalNumberOfEnemiesInChain = 0;
 int Ball2d::RollingSurfacesCount = 0;
+int Ball2d::_rollingBalls = 0;
 
 void Ball2d::ResetStatics() {
     GlobalScoreMultiplier = 1;
     GlobalNumberOfEnemiesInChain = 0;
     RollingSurfacesCount = 0;
+    _rollingBalls = 0;
 }
 
 const engine::MethodTable* Ball2d::Methods() const {
@@ -116,10 +121,15 @@ void Ball2d::Awake() {
         _rainbowTrail = ComponentAt<engine::AfterImageTrail>(normal, "RainbowTrail");
         _trailRenderer = ComponentAt<engine::TrailRenderer>(normal, "EmissionTrail");
         _ballGlow = ComponentAt<engine::SpriteRenderer>(normal, "NormalBallEmission");
+        if (engine::TrailRenderer* trail = _trailRenderer.Get()) _emissionTrailMaterial = trail->material();
+        if (auto* particles = ComponentAt<engine::Renderer>(normal, "NormalBallEmission/Particles"))
+            _trailParticlesMaterial = particles->material();
+        _particleBasedTrail = ComponentAt<ParticleBasedTrail>(normal, "BallTrail");
     }
     _innerGlow = ComponentAt<engine::Animator>(self, "InnerGlow");
     if (engine::Transform* masked = self->Find("MaskedSpriteRoot")) {
         _maskedSpriteRoot = masked;
+        _maskedSpriteOffset = masked->gameObject()->GetComponentInChildren<MaskedSpriteOffset>(true);
         if (auto* sphere = masked->gameObject()->GetComponentInChildren<engine::MeshRenderer>(true))
             _ballMaterial = sphere->material();
     }
@@ -149,6 +159,17 @@ void Ball2d::OnEnable() {
 
 void Ball2d::OnDisable() {
     if (engine::Rigidbody2D* body = rigidbody2D()) body->SetIsKinematic(true);
+}
+
+void Ball2d::OnDestroy() {
+    VantorBehaviour2D::OnDestroy();
+    // A ball destroyed on a rolling surface must not keep the shared sound
+    // going; its trails go with it, so only the count and the sound matter.
+    if (!_internalRolling) return;
+    _internalRolling = false;
+    if (_rollingBalls > 0) --_rollingBalls;
+    if (_rollingBalls == 0)
+        if (MusicManager* music = MusicManager::Instance.Get()) music->PauseRolling();
 }
 
 void Ball2d::FixedUpdate() {
@@ -209,12 +230,7 @@ void Ball2d::OnTriggerEnter2D(engine::Collider2D& other) {
     BallLostInternal();
 }
 
-void Ball2d::OnCollisionEnter2D(engine::Collision2D& collision) {
-    const engine::GameObject* other = collision.gameObject();
-    if (!other) return;
-    if (other->CompareTag(GD::Tags::Target) || other->CompareTag(GD::Tags::Bumper) || other->CompareTag(GD::Tags::Bomb))
-        Shine();
-}
+void Ball2d::OnCollisionEnter2D(engine::Collision2D& collision) { CollisionEffects(collision); }
 
 // ---- Layers ------------------------------------------------------------------
 
@@ -364,6 +380,11 @@ engine::Routine Ball2d::LossSequence() {
     }
     if (MusicManager* music = MusicManager::Instance.Get()) music->PlayBallLostSound();
     StopRolling();
+    // A lost ball rolls no more, however many surfaces it was inside.
+    if (_rollingSurfaces > 0 || _internalRolling) {
+        _rollingSurfaces = 0;
+        EndRolling();
+    }
     SwitchOffRainbowTrail();
     BallLost();
     co_return;
@@ -400,8 +421,10 @@ void Ball2d::SwitchOffRainbowTrail() {
 void Ball2d::SetIsRolling(bool SoundOnlyRolling) {
     _soundOnlyRolling = SoundOnlyRolling;
     RollingSurfacesCount = SaturatingAdd(RollingSurfacesCount, 1);
+    _rollingSurfaces = SaturatingAdd(_rollingSurfaces, 1);
     if (_internalRolling) return;
     _internalRolling = true;
+    _rollingBalls = SaturatingAdd(_rollingBalls, 1);
     if (MusicManager* music = MusicManager::Instance.Get()) music->PlayBallRolling();
     StartHandledCoroutine(RollingStarted());
 }
@@ -413,14 +436,30 @@ engine::Routine Ball2d::RollingStarted() {
 }
 
 void Ball2d::StopRolling() {
-    if (RollingSurfacesCount <= 0) return;
-    --RollingSurfacesCount;
+    if (RollingSurfacesCount > 0) --RollingSurfacesCount;
+    if (_rollingSurfaces <= 0) return;
+    --_rollingSurfaces;
     _soundOnlyRolling = false;
-    if (RollingSurfacesCount != 0) return;
+    if (_rollingSurfaces != 0) return;
+    EndRolling();
+}
+
+void Ball2d::EndRolling() {
     IsRolling = false;
-    _internalRolling = false;
-    if (MusicManager* music = MusicManager::Instance.Get()) music->PauseRolling();
+    if (_internalRolling) {
+        _internalRolling = false;
+        if (_rollingBalls > 0) --_rollingBalls;
+    }
+    if (_rollingBalls == 0)
+        if (MusicManager* music = MusicManager::Instance.Get()) music->PauseRolling();
     SetTrailRenderersEnabled(true);
+}
+
+engine::Vector2 Ball2d::GetCorrectedOffset(engine::Vector2 movementVector) {
+    const float limit = GD::OffsetRollingMagicNumber;
+    const float length = glm::length(movementVector);
+    if (length <= limit || length == 0.0f) return movementVector;
+    return movementVector * (limit / length);
 }
 
 void Ball2d::DoRolling() {
@@ -455,9 +494,18 @@ void Ball2d::DoRolling() {
         }
         return;
     }
-    if (_isPaused) return;
+    MaskedSpriteOffset* texture = _maskedSpriteOffset.Get();
+    if (_isPaused) {
+        // A frozen ball keeps scrolling by its last step.
+        if (texture) texture->AddOffset(_cachedOffset.x, _cachedOffset.y);
+        return;
+    }
     _cachedVelocity = engine::Vector3(velocity.x, velocity.y, 0.0f);
     if (sphere) sphere->SetRotation(engine::QuaternionIdentity());
+    if (distance == 0.0f) return;
+    const engine::Vector2 offset = GetCorrectedOffset(engine::Vector2(delta.x, delta.y));
+    if (texture) texture->AddOffset(offset.x, offset.y);
+    _cachedOffset = offset;
 }
 
 void Ball2d::SetTrailRenderersEnabled(bool enabled) {
@@ -497,22 +545,33 @@ void Ball2d::SetBallTrail() {
 
 void Ball2d::SetRainbowTrailState() {
     engine::AfterImageTrail* trail = _rainbowTrail.Get();
-    if (!trail) return;
-    trail->gameObject()->SetActive(true);
-    trail->SetTrailActive(true);
+    if (trail) {
+        trail->gameObject()->SetActive(true);
+        trail->SetTrailActive(true);
+    }
+    const BoardStateManager* board = BoardStateManager::Instance.Get();
+    if (engine::Material* particles = _trailParticlesMaterial.Get(); particles && board && board->RainbowTrailParticle)
+        particles->SetMainTexture(board->RainbowTrailParticle);
+    if (ParticleBasedTrail* particleTrail = _particleBasedTrail.Get()) particleTrail->SetEnabled(false);
 }
 
 void Ball2d::SetNormallBallTrailState(bool force) {
     const int level = BoardLevel();
     if (level == _lastRecordedBoardState && !force) return;
+    ParticleBasedTrail* particleTrail = _particleBasedTrail.Get();
+    if (particleTrail) particleTrail->SetEnabled(true);
     _lastRecordedBoardState = level;
     const BoardStateManager* board = BoardStateManager::Instance.Get();
     if (!board) return;
     if (engine::SpriteRenderer* glow = _ballGlow.Get())
         if (const engine::Color* colour = EntryAt(board->GlowColor, level)) glow->SetColor(*colour);
-    if (engine::TrailRenderer* trail = _trailRenderer.Get())
-        if (engine::Sprite* const* sprite = EntryAt(board->SmoothTrailSprites, level); sprite && *sprite)
-            trail->material()->SetMainTexture(*sprite);
+    if (particleTrail)
+        if (const engine::Color* colour = EntryAt(board->TrailColor, level)) particleTrail->TrailColor = *colour;
+    if (engine::Material* particles = _trailParticlesMaterial.Get())
+        if (engine::Sprite* const* sprite = EntryAt(board->TrailParticles, level); sprite && *sprite)
+            particles->SetMainTexture(*sprite);
+    if (engine::Sprite* const* sprite = EntryAt(board->SmoothTrailSprites, level); sprite && *sprite)
+        if (engine::Material* emission = _emissionTrailMaterial.Get()) emission->SetMainTexture(*sprite);
 }
 
 void Ball2d::SetNormalTexture() {
@@ -555,6 +614,121 @@ void Ball2d::Shine() {
     const std::vector<engine::AnimationClip>& clips = glow->animationClips();
     if (clips.empty()) return;
     glow->Play(clips.front().name, 0, 0.0f);
+}
+
+// ---- Impact effects -------------------------------------------------------------
+
+bool Ball2d::ShouldGlow(std::string_view tag) {
+    return tag == GD::Tags::Target || tag == GD::Tags::Bumper || tag == GD::Tags::Bomb;
+}
+
+bool Ball2d::ShouldLeavePuff(std::string_view tag) {
+    return tag == GD::Tags::Board || tag == GD::Tags::Boundary || tag == GD::Tags::Flipper ||
+           tag == GD::Tags::Invincible || tag == GD::Tags::Destructible;
+}
+
+Ball2d::ImpactEffect Ball2d::ChooseImpactEffect(std::string_view materialName, float magnitude, GD::PowerUps kind) {
+    const float m = magnitude;
+    const auto starts = [materialName](std::string_view prefix) { return materialName.starts_with(prefix); };
+    ImpactEffect effect;
+    const float wallVolume = m / 30.0f * 0.4f + 0.6f;
+    if (starts("Wall")) {
+        if (m >= 6.0f) effect = {m > 20.0f ? ImpactSound::Thud : ImpactSound::Wall, wallVolume};
+    } else if (starts("Metal")) {
+        if (m > 15.0f) effect = {ImpactSound::Thud, wallVolume};
+        else if (m > 8.0f) effect = {ImpactSound::Metal, 1.0f};
+    } else if (starts("Glass")) {
+        if (m >= 2.0f) effect = {ImpactSound::Wall, wallVolume};
+    } else if (starts("Laser")) {
+        if (m >= 2.0f) effect = {ImpactSound::BorderLaser, m / 40.0f * 0.6f + 0.4f};
+    } else if (starts("Flipper")) {
+        if (m >= 4.0f) effect = {ImpactSound::Flipper, m / 30.0f * 0.2f + 0.8f};
+    } else if (m >= 4.0f) {
+        effect = {ImpactSound::Wall, wallVolume};
+    }
+
+    if (starts("Ice") && kind == GD::PowerUps::FireBall) return effect;
+    if (m > 5.0f && starts("Laser")) effect.particles = ImpactParticles::LaserSparkles;
+    else if (m > 10.0f) effect.particles = ImpactParticles::Impact;
+    return effect;
+}
+
+void Ball2d::PlaySoundByMaterial(const engine::PhysicsMaterial2D* material, float magnitude, std::string& materialName) {
+    materialName = material ? material->name : std::string();
+    const std::string_view name = materialName;
+    if (name.starts_with("Wall")) PlaySoundForWall(magnitude);
+    else if (name.starts_with("Metal")) PlaySoundForMetal(magnitude);
+    else if (name.starts_with("Glass")) PlaySoundForGlass(magnitude);
+    else if (name.starts_with("Laser")) PlaySoundForLaser(magnitude);
+    else if (name.starts_with("Flipper")) PlaySoundForFlipper(magnitude);
+    else PlayDefaultSound(magnitude);
+}
+
+namespace {
+
+void PlayImpact(const Ball2d::ImpactEffect& effect) {
+    MusicManager* music = MusicManager::Instance.Get();
+    if (!music) return;
+    switch (effect.sound) {
+        case Ball2d::ImpactSound::None: return;
+        case Ball2d::ImpactSound::Thud: music->PlayImpactThud(effect.volume); return;
+        case Ball2d::ImpactSound::Wall: music->PlayHitWallSound(effect.volume); return;
+        case Ball2d::ImpactSound::Metal: music->PlayHitMetalSound(0); return;
+        case Ball2d::ImpactSound::BorderLaser: music->PlayBorderLaserHit(effect.volume); return;
+        case Ball2d::ImpactSound::Flipper: music->PlayHitFlipperSound(effect.volume); return;
+    }
+}
+
+}  // namespace
+
+void Ball2d::PlaySoundForWall(float magnitude) { PlayImpact(ChooseImpactEffect("Wall", magnitude, _currentBallType)); }
+void Ball2d::PlaySoundForMetal(float magnitude) { PlayImpact(ChooseImpactEffect("Metal", magnitude, _currentBallType)); }
+void Ball2d::PlaySoundForGlass(float magnitude) { PlayImpact(ChooseImpactEffect("Glass", magnitude, _currentBallType)); }
+void Ball2d::PlaySoundForLaser(float magnitude) { PlayImpact(ChooseImpactEffect("Laser", magnitude, _currentBallType)); }
+void Ball2d::PlaySoundForFlipper(float magnitude) {
+    PlayImpact(ChooseImpactEffect("Flipper", magnitude, _currentBallType));
+}
+void Ball2d::PlayDefaultSound(float magnitude) { PlayImpact(ChooseImpactEffect("", magnitude, _currentBallType)); }
+
+void Ball2d::CollisionEffects(engine::Collision2D& collision) {
+    engine::GameObject* other = collision.gameObject();
+    if (!other) return;
+    if (ShouldGlow(other->tag())) Shine();
+    if (collision.contactCount() == 0) return;
+    if (!ShouldLeavePuff(other->tag())) return;
+
+    const float magnitude = glm::length(collision.relativeVelocity());
+    const engine::ContactPoint2D contact = collision.GetContact(0);
+    const engine::Collider2D* hit = collision.collider();
+    std::string materialName;
+    PlaySoundByMaterial(hit ? hit->sharedMaterial() : nullptr, magnitude, materialName);
+
+    const ImpactEffect effect = ChooseImpactEffect(materialName, magnitude, _currentBallType);
+    if (effect.particles == ImpactParticles::None || !VantorPoolManager::Instance) return;
+    engine::GameObject* particles = effect.particles == ImpactParticles::LaserSparkles
+                                        ? VantorPoolManager::GetLaserImpactSparkles()
+                                        : VantorPoolManager::GetImpactParticleByMagnitude(magnitude);
+    if (!particles) return;
+    PlaceImpactParticles(particles, collision, contact.point, contact.normal);
+}
+
+void Ball2d::PlaceImpactParticles(engine::GameObject* particles, engine::Collision2D& collision, engine::Vector2 point,
+                                  engine::Vector2 normal) {
+    // The effects point left in their own frame; turn that onto the normal.
+    const float degrees = std::atan2(normal.y, normal.x) * engine::Mathf::Rad2Deg -
+                          std::atan2(GD::VECTOR_LEFT.y, GD::VECTOR_LEFT.x) * engine::Mathf::Rad2Deg;
+    particles->transform()->SetPosition({point.x, point.y, transform()->position().z});
+    particles->transform()->SetRotation(engine::QuaternionZ(degrees));
+
+    // A sprite-less renderer on the hit object is the layer it draws its
+    // glow in; the sparks join it there, or else draw with the ball.
+    const engine::SpriteRenderer* layerSource = _effectsSpriteRenderer.Get();
+    if (const engine::GameObject* other = collision.gameObject())
+        if (const auto* renderer = other->GetComponent<engine::SpriteRenderer>(); renderer && !renderer->sprite())
+            layerSource = renderer;
+    if (layerSource)
+        HelperMethods::ChangeParticleRendererSortingLayerAndOrder(particles, layerSource->sortingLayerID(),
+                                                                  layerSource->sortingOrder());
 }
 
 }  // namespace orvane

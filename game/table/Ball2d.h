@@ -32,11 +32,15 @@ class CircleCollider2D;
 class GameObject;
 class Material;
 class SpriteRenderer;
+struct PhysicsMaterial2D;
 class TrailRenderer;
 class Transform;
 }  // namespace engine
 
 namespace orvane {
+
+class MaskedSpriteOffset;
+class ParticleBasedTrail;
 
 class Ball2d : public VantorBehaviour2D {
 public:
@@ -45,9 +49,39 @@ public:
     static int GlobalScoreMultiplier;
     // Enemies counted for the chain multiplier.
     static int GlobalNumberOfEnemiesInChain;
-    // Rolling-surface zones entered and not yet left, by any ball.
+    // Rolling-surface zones entered and left, tallied over all balls; the
+    // generator zeroes it before each new ball. Which ball rolls is decided
+    // by each ball's own count, and the shared rolling sound by the number of
+    // balls rolling, so a tally that drifts can never stop the wrong ball.
     static int RollingSurfacesCount;
     static void ResetStatics();
+    // Balls whose rolling sound runs.
+    static int RollingBallsCount() { return _rollingBalls; }
+
+    // ---- Impact effects ------------------------------------------------------
+    enum class ImpactSound { None, Thud, Wall, Metal, BorderLaser, Flipper };
+    enum class ImpactParticles { None, LaserSparkles, Impact };
+    struct ImpactEffect {
+        ImpactSound sound = ImpactSound::None;
+        float volume = 0.0f;
+        ImpactParticles particles = ImpactParticles::None;
+    };
+    // What a hit of relative speed `magnitude` on a surface whose physics
+    // material is called `materialName` sounds and leaves, for a ball of `kind`.
+    static ImpactEffect ChooseImpactEffect(std::string_view materialName, float magnitude,
+                                           GlobalDeclarations::PowerUps kind);
+    // Tags that make the ball shine, and tags whose hits sound and spark.
+    static bool ShouldGlow(std::string_view tag);
+    static bool ShouldLeavePuff(std::string_view tag);
+    // The movement clamped to length OffsetRollingMagicNumber.
+    static engine::Vector2 GetCorrectedOffset(engine::Vector2 movementVector);
+    void PlaySoundByMaterial(const engine::PhysicsMaterial2D* material, float magnitude, std::string& materialName);
+    void PlaySoundForWall(float magnitude);
+    void PlaySoundForMetal(float magnitude);
+    void PlaySoundForGlass(float magnitude);
+    void PlaySoundForLaser(float magnitude);
+    void PlaySoundForFlipper(float magnitude);
+    void PlayDefaultSound(float magnitude);
 
     // ---- Per ball -----------------------------------------------------------
     // The ball's kind; enemies read it directly.
@@ -111,8 +145,8 @@ public:
     void DOScale();
 
     // ---- Looks ---------------------------------------------------------------
-    // The hooks the table calls; the fuller looks (rolling sphere, impact
-    // sounds and sparks, the particle trail) come with the ball's looks.
+    // Rolling-surface zones this ball is inside.
+    int RollingSurfaces() const { return _rollingSurfaces; }
     void SetIsRolling(bool SoundOnlyRolling);
     void StopRolling();
     void SetTrailRenderersEnabled(bool enabled);
@@ -133,6 +167,7 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void FixedUpdate() override;
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
@@ -167,12 +202,25 @@ protected:
     engine::Ref<engine::AfterImageTrail> _rainbowTrail;
     engine::Ref<engine::TrailRenderer> _trailRenderer;
     engine::Ref<engine::SpriteRenderer> _ballGlow;
+    engine::Ref<MaskedSpriteOffset> _maskedSpriteOffset;
+    engine::Ref<engine::Material> _trailParticlesMaterial;
+    engine::Ref<engine::Material> _emissionTrailMaterial;
+    engine::Ref<ParticleBasedTrail> _particleBasedTrail;
+    int _rollingSurfaces = 0;
 
 private:
     // The effects of a loss and the hand-over to the generator, in one step.
     engine::Routine LossSequence();
     engine::Routine RollingStarted();
     void SwitchOffRainbowTrail();
+    // This ball leaves rolling whatever its count; the shared sound stops
+    // with the last rolling ball.
+    void EndRolling();
+    void CollisionEffects(engine::Collision2D& collision);
+    void PlaceImpactParticles(engine::GameObject* particles, engine::Collision2D& collision,
+                              engine::Vector2 point, engine::Vector2 normal);
+
+    static int _rollingBalls;
     engine::CircleCollider2D* Circle() const;
 };
 

@@ -161,7 +161,7 @@ TEST_F(ZoneTest, RampTakesAJustStruckBallAndGivesItBackToItsFloor) {
     EXPECT_EQ(Layer(ball), Layers::Ball);
 }
 
-TEST_F(ZoneTest, RollingSurfacesCountForAllBalls) {
+TEST_F(ZoneTest, EachBallStopsRollingWithItsOwnLastSurface) {
     auto* surface = MakeZone<orvane::BaseTrigger>("Rolling");
     Ball2d* a = SpawnBall({0.0f, 0.0f});
     Ball2d* b = SpawnBall({0.5f, 0.0f});
@@ -171,9 +171,10 @@ TEST_F(ZoneTest, RollingSurfacesCountForAllBalls) {
     EXPECT_TRUE(a->IsRolling);
     EXPECT_TRUE(b->IsRolling);
 
-    // The count is shared: the ball that brings it to 0 is the one that stops.
+    // Each ball keeps its own count: the one that leaves stops, the other rolls on.
     surface->OnTriggerExit2D(ColliderOf(a));
-    EXPECT_TRUE(a->IsRolling);
+    EXPECT_FALSE(a->IsRolling);
+    EXPECT_TRUE(b->IsRolling);
     surface->OnTriggerExit2D(ColliderOf(b));
     EXPECT_FALSE(b->IsRolling);
     EXPECT_EQ(Ball2d::RollingSurfacesCount, 0);
