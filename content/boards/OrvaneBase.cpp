@@ -8,6 +8,8 @@
 #include "content/boards/NeonPieces.h"
 #include "content/boards/OrvaneBoardGeometry.h"
 #include "content/templates/TableTemplates.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/AnimatorController.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -19,6 +21,10 @@
 #include "game/core/GlobalDeclarations.h"
 #include "game/table/BoardStateManager.h"
 #include "game/table/Flipper2d.h"
+#include "game/table/SaverBall.h"
+#include "game/table/SaverBallClaw.h"
+#include "game/table/SaverBallClawRoot.h"
+#include "game/table/SaverBallLight.h"
 
 namespace content::board {
 
@@ -110,6 +116,59 @@ void BuildPlayerBase(Transform* board) {
     }
 }
 
+// ---- Saver ball --------------------------------------------------------
+// A barrier across the drain, under the flipper tips, raised with every
+// launch. The root starts hidden (the saver hides itself when it wakes); its
+// show clip switches the barrier on and grows it out from the middle, its end
+// clip shrinks it away over the last second.
+const engine::AnimatorController& SaverBallClips() {
+    static const engine::AnimatorController clips = [] {
+        engine::AnimatorController c;
+        c.name = "SaverBall";
+        engine::AnimationClip show("SaverBallShow", 0.35f);
+        show.Active("SaverBall", {{0.0f, 1.0f}});
+        show.Curve("SaverBall", "localScale.x", engine::AnimationCurve::Linear(0.0f, 0.0f, 0.35f, 1.0f));
+        engine::AnimationClip end("SaverBallEnd", 1.0f);
+        end.Curve("SaverBall", "localScale.x", engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f));
+        c.Add(std::move(show)).Add(std::move(end));
+        return c;
+    }();
+    return clips;
+}
+
+void BuildSaverBall(Transform* board) {
+    GameObject* root = MakeObject("SaverBallRoot", board);
+    NeonStyle style = LaneNeon();
+    style.core = Color::FromHex(0x35e8ff);
+    style.glow = Color::FromHex(0x35e8ff, 0.5f);
+    GameObject* barrier = NeonWall("SaverBall", root->transform(),
+                                   {{-3.4f, kDrainCentre.y + 1.1f}, {0.0f, kDrainCentre.y + 0.8f},
+                                    {3.4f, kDrainCentre.y + 1.1f}},
+                                   style);
+    barrier->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    root->AddComponent<engine::Animator>()->SetController(&SaverBallClips());
+    root->AddComponent<orvane::SaverBall>();
+
+    // The claws sit on the flipper pivots and ride with the flippers; they
+    // stay outside the saver root so they can watch it come and go.
+    GameObject* claws = MakeObject("SaverBallClaws", board);
+    for (const bool right : {false, true}) {
+        const Point pivot = right ? Mirror(kLeftFlipperPivot) : kLeftFlipperPivot;
+        GameObject* clawRoot = MakeObject(right ? "RightClawRoot" : "LeftClawRoot", claws->transform(),
+                                          ToVector3(pivot));
+        clawRoot->AddComponent<orvane::SaverBallClawRoot>()->IsRightClaw = right;
+        GameObject* claw = MakeObject("Claw", clawRoot->transform(), {right ? -0.35f : 0.35f, -0.45f, 0.0f});
+        AddSprite(claw, "GlowSoft", Color::FromHex(0x35e8ff, 0.8f), kBackgroundElements, 9, 0.6f);
+        claw->AddComponent<orvane::SaverBallClaw>();
+
+        GameObject* light = MakeObject(right ? "RightSaverLight" : "LeftSaverLight", claws->transform(),
+                                       {right ? 3.9f : -3.9f, kDrainCentre.y + 1.1f, 0.0f});
+        AddSprite(light, "Flare", Color::FromHex(0x35e8ff), kBackgroundElements, 9, 0.5f)
+            ->SetSharedMaterial(engine::Material::DefaultAdditive());
+        light->AddComponent<orvane::SaverBallLight>()->IsRightFlipper = right;
+    }
+}
+
 GameObject* BuildOrvaneBase() {
     GameObject* root = GameObject::Create("OrvaneBase");
     root->SetTag(std::string(GlobalDeclarations::Tags::Board));
@@ -119,6 +178,7 @@ GameObject* BuildOrvaneBase() {
     BuildFlippers(root->transform());
     BuildDrain(root->transform());
     BuildPlayerBase(root->transform());
+    BuildSaverBall(root->transform());
     return root;
 }
 
