@@ -44,6 +44,7 @@
 #include "game/ui/GameHudController.h"
 #include "game/ui/MenuLogic2d.h"
 #include "game/ui/PauseMenuEnabled.h"
+#include "tests/game/support/BoardStatics.h"
 #include "tests/support/EngineTest.h"
 
 namespace orvane {
@@ -65,33 +66,7 @@ protected:
     }
     ~StartupSceneTest() override { ResetAll(); }
     static void ResetAll() {
-        GlobalDeclarations::ResetStatics();
-        GlobalStrings::ResetStatics();
-        AnimationsManager::ResetStatics();
-        MusicManager::ResetStatics();
-        VantorPoolManager::ResetStatics();
-        TapInput::ResetStatics();
-        MutliFingersScreenTouch::ResetStatics();
-        FingerShadow::ResetStatics();
-        ScreenOrientationSetter::ResetStatics();
-        GameLogic2d::ResetStatics();
-        BallGenerator2d::ResetStatics();
-        ScoreManager::ResetStatics();
-        BoardStateManager::ResetStatics();
-        BoardSettings::ResetStatics();
-        Ball2d::ResetStatics();
-        GameOverZone::ResetStatics();
-        TiltBar::ResetStatics();
-        RobotArmAnimation::ResetStatics();
-        SceneLevelManager::ResetStatics();
-        LevelController::ResetStatics();
-        MissionSystem::ResetStatics();
-        OrvaneMissionManager::ResetStatics();
-        ProgressionController::ResetStatics();
-        MenuLogic2d::ResetStatics();
-        CameraZoom::ResetStatics();
-        GameHudController::ResetStatics();
-        PauseMenuEnabled::ResetStatics();
+        game_test::ResetBoardStatics();
     }
 
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name; }

@@ -40,6 +40,7 @@
 #include "game/ui/GameHudController.h"
 #include "game/ui/MenuLogic2d.h"
 #include "game/ui/PauseMenuEnabled.h"
+#include "tests/game/support/BoardStatics.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -56,30 +57,7 @@ constexpr int kFinger = 0;
 class BoardPlayTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        GlobalDeclarations::ResetStatics();
-        GlobalStrings::ResetStatics();
-        AnimationsManager::ResetStatics();
-        MusicManager::ResetStatics();
-        VantorPoolManager::ResetStatics();
-        TapInput::ResetStatics();
-        GameLogic2d::ResetStatics();
-        BallGenerator2d::ResetStatics();
-        ScoreManager::ResetStatics();
-        BoardStateManager::ResetStatics();
-        BoardSettings::ResetStatics();
-        Ball2d::ResetStatics();
-        GameOverZone::ResetStatics();
-        TiltBar::ResetStatics();
-        RobotArmAnimation::ResetStatics();
-        SceneLevelManager::ResetStatics();
-        LevelController::ResetStatics();
-        MissionSystem::ResetStatics();
-        OrvaneMissionManager::ResetStatics();
-        ProgressionController::ResetStatics();
-        MenuLogic2d::ResetStatics();
-        CameraZoom::ResetStatics();
-        GameHudController::ResetStatics();
-        PauseMenuEnabled::ResetStatics();
+        game_test::ResetBoardStatics();
 
         rt().Module<engine::SettingsModule>().store().Open(dataDir_.path());
         content::RegisterAll(rt().registry());

@@ -32,6 +32,7 @@
 #include "game/ui/GameHudController.h"
 #include "game/ui/MenuLogic2d.h"
 #include "game/ui/PauseMenuEnabled.h"
+#include "tests/game/support/BoardStatics.h"
 #include "tests/support/EngineTest.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -47,32 +48,7 @@ class SaverBallBoardTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GlobalDeclarations::ResetStatics();
-        GlobalStrings::ResetStatics();
-        AnimationsManager::ResetStatics();
-        MusicManager::ResetStatics();
-        VantorPoolManager::ResetStatics();
-        TapInput::ResetStatics();
-        GameLogic2d::ResetStatics();
-        BallGenerator2d::ResetStatics();
-        ScoreManager::ResetStatics();
-        BoardStateManager::ResetStatics();
-        BoardSettings::ResetStatics();
-        Ball2d::ResetStatics();
-        GameOverZone::ResetStatics();
-        TiltBar::ResetStatics();
-        RobotArmAnimation::ResetStatics();
-        SceneLevelManager::ResetStatics();
-        LevelController::ResetStatics();
-        MissionSystem::ResetStatics();
-        OrvaneMissionManager::ResetStatics();
-        ProgressionController::ResetStatics();
-        MenuLogic2d::ResetStatics();
-        CameraZoom::ResetStatics();
-        GameHudController::ResetStatics();
-        PauseMenuEnabled::ResetStatics();
-        SaverBall::ResetStatics();
-        PowerPanelController::ResetStatics();
+        game_test::ResetBoardStatics();
 
         rt().Module<engine::SettingsModule>().store().Open(dataDir_.path());
         content::RegisterAll(rt().registry());
