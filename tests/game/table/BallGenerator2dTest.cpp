@@ -20,24 +20,13 @@
 #include "game/table/GameOverZone.h"
 #include "game/ui/MenuLogic2d.h"
 #include "game/ui/PauseMenuEnabled.h"
+#include "tests/game/support/LeastBall.h"
 #include "tests/support/EngineTest.h"
 
 namespace orvane {
 namespace {
 
 using GD = GlobalDeclarations;
-
-constexpr const char* kBallTemplate = "Test/Ball";
-
-engine::GameObject* BuildBall() {
-    engine::GameObject* ball = engine::GameObject::Create("Ball");
-    ball->SetTag(std::string(GD::Tags::Ball));
-    ball->SetLayer(GD::Layers::Ball);
-    ball->AddComponent<engine::Rigidbody2D>();
-    ball->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
-    ball->AddComponent<Ball2d>();
-    return ball;
-}
 
 // A board with a followed main camera, the menus, the game flow and the
 // generator; the first ball of a game has been served.
@@ -53,7 +42,7 @@ protected:
         PauseMenuEnabled::ResetStatics();
         GameOverZone::ResetStatics();
         GameOverZone::GameOverPosition = {0.0f, -1000.0f, 0.0f};
-        rt().registry().AddTemplate(kBallTemplate, BuildBall);
+        game_test::RegisterLeastBall(rt().registry());
 
         rt().BeginBuild();
         engine::GameObject* cameraObject = Create("Main Camera");
@@ -64,7 +53,7 @@ protected:
         menus = managers->AddComponent<MenuLogic2d>();
         logic = managers->AddComponent<GameLogic2d>();
         generator = managers->AddComponent<BallGenerator2d>();
-        generator->ballPrefab = rt().registry().FindTemplate(kBallTemplate);
+        generator->ballPrefab = rt().registry().FindTemplate(game_test::kLeastBallTemplate);
         generator->BallPoolSize = 1;
         rt().EndBuild();
         Step();

@@ -22,6 +22,7 @@
 #include "game/ui/CameraZoom.h"
 #include "game/ui/MenuLogic2d.h"
 #include "game/ui/PauseMenuEnabled.h"
+#include "tests/game/support/LeastBall.h"
 #include "tests/support/EngineTest.h"
 
 namespace orvane {
@@ -34,19 +35,6 @@ class RainbowGenerator : public BallGenerator2d {
 public:
     using BallGenerator2d::_isRainbow;
 };
-
-constexpr const char* kBallTemplate = "Test/Ball";
-
-// The least ball the generator can serve: a body, a circle and the ball.
-engine::GameObject* BuildBall() {
-    engine::GameObject* ball = engine::GameObject::Create("Ball");
-    ball->SetTag(std::string(GD::Tags::Ball));
-    ball->SetLayer(GD::Layers::Ball);
-    ball->AddComponent<engine::Rigidbody2D>();
-    ball->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
-    ball->AddComponent<Ball2d>();
-    return ball;
-}
 
 // A board with the menus, the game flow, the ball generator and the level
 // set-up, its first frame run, the clock going.
@@ -65,7 +53,7 @@ protected:
         GameOverZone::ResetStatics();
         // Balls stay in play wherever the tests put them.
         GameOverZone::GameOverPosition = {0.0f, -1000.0f, 0.0f};
-        rt().registry().AddTemplate(kBallTemplate, BuildBall);
+        game_test::RegisterLeastBall(rt().registry());
     }
 
     void BuildBoard(int levelNumber = 10000) {
@@ -85,7 +73,7 @@ protected:
         level = managers->AddComponent<SceneLevelManager>();
         logic = managers->AddComponent<GameLogic2d>();
         generator = managers->AddComponent<RainbowGenerator>();
-        generator->ballPrefab = rt().registry().FindTemplate(kBallTemplate);
+        generator->ballPrefab = rt().registry().FindTemplate(game_test::kLeastBallTemplate);
         generator->BallPoolSize = 2;
         rt().EndBuild();
         level->levelNumber = levelNumber;
