@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/boards/BoardContent.h"
+#include "content/boards/LevelFeatures.h"
 #include "content/boards/NeonPieces.h"
 #include "content/boards/OrvaneBoardGeometry.h"
 #include "content/templates/TableTemplates.h"
@@ -179,6 +180,7 @@ GameObject* BuildOrvaneBase() {
     BuildDrain(root->transform());
     BuildPlayerBase(root->transform());
     BuildSaverBall(root->transform());
+    BuildBaseFeatures(root->transform());
     return root;
 }
 

@@ -1,11 +1,12 @@
 // The level board "BoardResources/OrvaneBoard": the upper playfield of the
 // open-ended table. The top arch closes the outer walls; behind the orbit
 // rail a lane runs from one side of the table over the top to the other;
-// under the rail, three top lanes. The middle of the board is left open for
-// the bumpers, ramps and targets that later features place on their slots.
+// under the rail, three top lanes. The feature groups of LevelFeatures.h
+// fill the middle, and the second floor floats over its upper part.
 #include <string>
 
 #include "content/boards/BoardContent.h"
+#include "content/boards/LevelFeatures.h"
 #include "content/boards/NeonPieces.h"
 #include "content/boards/OrvaneBoardGeometry.h"
 #include "engine/render/Material.h"
@@ -74,6 +75,9 @@ void BuildFeatureSlots(Transform* board) {
     for (const FeatureSlot& slot : kFeatureSlots) MakeObject(slot.name, slots->transform(), ToVector3(slot.position));
 }
 
+// Links between feature groups, made once every group stands.
+void LinkFeatures(Transform* board) { (void)board; }
+
 GameObject* BuildOrvaneLevelBoard() {
     GameObject* root = GameObject::Create("OrvaneBoard");
     root->SetTag(std::string(GlobalDeclarations::Tags::Board));
@@ -81,6 +85,17 @@ GameObject* BuildOrvaneLevelBoard() {
     BuildOrbit(root->transform());
     BuildTopLanes(root->transform());
     BuildFeatureSlots(root->transform());
+
+    const LevelBoardParts parts{root->transform(), MakeObject("SecondFloor", root->transform())->transform()};
+    BuildFloorFeatures(parts);
+    BuildBumperFeatures(parts);
+    BuildCollectibleFeatures(parts);
+    BuildStarFeatures(parts);
+    BuildSwitchFeatures(parts);
+    BuildTheaterFeatures(parts);
+    BuildGuardianFeatures(parts);
+    BuildDecorFeatures(parts);
+    LinkFeatures(root->transform());
     return root;
 }
 

@@ -1,0 +1,7 @@
+#include "content/boards/LevelFeatures.h"
+
+namespace content::board {
+
+void BuildTheaterFeatures(const LevelBoardParts&) {}
+
+}  // namespace content::board

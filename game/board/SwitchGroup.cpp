@@ -1,0 +1,7 @@
+#include "game/board/SwitchGroup.h"
+
+namespace orvane {
+
+void SwitchGroup::ResetGroup() {}
+
+}  // namespace orvane
