@@ -11,12 +11,14 @@ using engine::ParseNumber;
 
 const char* SimUsageText() {
     return "usage: orvane-sim [--scene NAME] [--minutes M] [--seed N] [--balls N] [--data-dir DIR]\n"
-           "                  [--soak] [--log] [--trace]\n"
+           "                  [--soak] [--log] [--trace] [--screenshot FILE.png --at SECONDS]\n"
            "Plays a scene headless with a scripted player for M simulated minutes (default 1) at\n"
            "30 frames a second and prints one JSON summary on stdout. --balls N keeps N balls in\n"
            "play; --soak adds random touches and pauses; --log echoes the engine log and --trace\n"
            "every frame's balls and touches on stderr.\n"
-           "Without --data-dir the settings live in a temporary folder removed at exit.\n";
+           "Without --data-dir the settings live in a temporary folder removed at exit.\n"
+           "--screenshot draws the table off screen and writes the frame at SECONDS of play (the\n"
+           "run's length stays --minutes).\n";
 }
 
 std::optional<SimOptions> ParseSimOptions(int argc, char** argv, std::string& error) {
@@ -65,6 +67,21 @@ std::optional<SimOptions> ParseSimOptions(int argc, char** argv, std::string& er
                 error = "orvane-sim: --seed wants a whole number, not '" + std::string(v) + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--screenshot") {
+            if (!value()) return std::nullopt;
+            if (v.empty()) {
+                error = "orvane-sim: --screenshot wants a file name";
+                return std::nullopt;
+            }
+            o.screenshot = std::string(v);
+        } else if (arg == "--at") {
+            if (!value()) return std::nullopt;
+            double at = 0.0;
+            if (!ParseNumber(v, at) || !std::isfinite(at) || at < 0.0) {
+                error = "orvane-sim: --at wants a number of seconds from 0, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            o.screenshotAt = at;
         } else if (arg == "--balls") {
             if (!value()) return std::nullopt;
             int balls = 0;
@@ -78,6 +95,10 @@ std::optional<SimOptions> ParseSimOptions(int argc, char** argv, std::string& er
             error = "orvane-sim: unknown option '" + std::string(arg) + "'";
             return std::nullopt;
         }
+    }
+    if (!o.screenshot.empty() && o.screenshotAt > o.minutes * 60.0) {
+        error = "orvane-sim: --at falls after the end of the run";
+        return std::nullopt;
     }
     return o;
 }

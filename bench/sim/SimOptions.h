@@ -16,6 +16,8 @@ struct SimOptions {
     bool soak = false;         // random touches anywhere, pauses and resumes
     bool echoLog = false;      // the engine log on stderr (muted by default)
     bool trace = false;        // every frame's balls and the player's touches on stderr
+    std::string screenshot;    // non-empty: draw the table and write this PNG at screenshotAt
+    double screenshotAt = 0.0; // simulated seconds into the run
     bool help = false;
 };
 

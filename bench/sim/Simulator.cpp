@@ -1,6 +1,7 @@
 #include "bench/sim/Simulator.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <cmath>
 #include <utility>
@@ -121,7 +122,12 @@ bool Simulator::Start(std::string& error) {
     }
 
     engine::RuntimeOptions runtimeOptions;
-    runtimeOptions.headless = true;
+    // A screenshot needs the renderer; off screen unless a display is asked for.
+    runtimeOptions.headless = options_.screenshot.empty();
+    if (!runtimeOptions.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
     runtimeOptions.seed = options_.seed;
     runtime_ = std::make_unique<engine::Runtime>(runtimeOptions);
     content::RegisterAll(runtime_->registry());
@@ -307,6 +313,10 @@ void Simulator::StepFrame(double realDelta) {
     ForceMultiball();
 
     const auto start = std::chrono::steady_clock::now();
+    if (!options_.screenshot.empty() && !screenshotRequested_ && time_ >= options_.screenshotAt) {
+        runtime_->Module<engine::RenderModule>().RequestScreenshot(options_.screenshot);
+        screenshotRequested_ = true;
+    }
     runtime_->Step(realDelta);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     lastFrameSeconds_ = seconds;
@@ -342,6 +352,10 @@ void Simulator::Trace() const {
         std::fprintf(stderr, "%lld ball %llu %.2f %.2f %.2f %.2f%s\n", static_cast<long long>(frame),
                      static_cast<unsigned long long>(b.id), b.position.x, b.position.y, b.velocity.x, b.velocity.y,
                      b.held ? " held" : "");
+}
+
+bool Simulator::screenshotWritten() const {
+    return runtime_ && runtime_->Module<engine::RenderModule>().screenshotsWritten() > 0;
 }
 
 void Simulator::Run() {

@@ -53,6 +53,8 @@ public:
 
     engine::Runtime* runtime() { return runtime_.get(); }
     std::int64_t plannedFrames() const { return plannedFrames_; }
+    // With --screenshot: whether the picture was written.
+    bool screenshotWritten() const;
     std::int64_t framesDone() const { return recorder_.frames(); }
     // Free balls on the table at the end of the last frame.
     int freeBallsInPlay() const;
@@ -72,6 +74,7 @@ private:
 
     SimOptions options_;
     std::int64_t plannedFrames_ = 0;
+    bool screenshotRequested_ = false;
     // Declared before the runtime: the folder outlives everything that writes to it.
     std::unique_ptr<TempDataDir> dataDir_;
     std::unique_ptr<engine::Runtime> runtime_;

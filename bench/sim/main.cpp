@@ -21,6 +21,10 @@ int RunSimulator(const sim::SimOptions& options) {
         return 2;
     }
     simulator.Run();
+    if (!options.screenshot.empty() && !simulator.screenshotWritten()) {
+        std::fprintf(stderr, "orvane-sim: the screenshot %s was not written\n", options.screenshot.c_str());
+        return 1;
+    }
     const sim::SimReport report = simulator.Finish();
     std::printf("%s\n", report.ToJson().dump(2).c_str());
 

@@ -36,6 +36,9 @@ void BuildGuardianFeatures(const LevelBoardParts& parts);
 // Lights, decor, the top machine, planets, sirens, neon laser paths and the background grid.
 void BuildDecorFeatures(const LevelBoardParts& parts);
 
+// The mini plunger, the wall flipper and its zone, the breakout paddle.
+void BuildFlipperDevices(const LevelBoardParts& parts);
+
 // On the base board: lane covers over the outlanes, slingshot kicks and lights.
 void BuildBaseFeatures(engine::Transform* base);
 

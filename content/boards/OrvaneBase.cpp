@@ -12,6 +12,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/AnimatorController.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -22,7 +23,10 @@
 #include "game/core/GlobalDeclarations.h"
 #include "game/table/BoardStateManager.h"
 #include "game/table/Flipper2d.h"
+#include "game/table/CurvedLineRenderer.h"
+#include "game/table/Point.h"
 #include "game/table/SaverBall.h"
+#include "game/table/SaverBallArm.h"
 #include "game/table/SaverBallClaw.h"
 #include "game/table/SaverBallClawRoot.h"
 #include "game/table/SaverBallLight.h"
@@ -137,6 +141,49 @@ const engine::AnimatorController& SaverBallClips() {
     return clips;
 }
 
+// An arm across the foot of each outlane while the saver is up: it stretches
+// up with its side's flipper button, so a ball dropping down the outlane can
+// still be thrown back. The arm object stays at the board's origin because
+// its edge collider reads the markers' world positions.
+void BuildSaverArms(Transform* saverRoot) {
+    for (const bool right : {false, true}) {
+        const float side = right ? 1.0f : -1.0f;
+        const Point wallEnd{7.45f * side, -9.05f};
+        const Point guideEnd{6.3f * side, -8.3f};
+        GameObject* arm = MakeObject(right ? "RightSaverArm" : "LeftSaverArm", saverRoot);
+        arm->SetLayer(GlobalDeclarations::Layers::Terrain);
+        auto* line = arm->AddComponent<engine::LineRenderer>();
+        line->SetSortingLayerName(kBackgroundElements);
+        line->SetColors(Color::FromHex(0x35e8ff), Color::FromHex(0x8a5cff));
+        arm->AddComponent<engine::EdgeCollider2D>();
+        arm->AddComponent<orvane::CurvedLineRenderer>()->lineWidth = 0.12f;
+        GameObject* lineStart = MakeObject("LineStart", arm->transform(), ToVector3(wallEnd));
+        lineStart->AddComponent<orvane::Point>();
+        GameObject* bend = MakeObject("Bend", arm->transform(),
+                                      {(wallEnd.x + guideEnd.x) * 0.5f, (wallEnd.y + guideEnd.y) * 0.5f - 0.2f, 0.0f});
+        bend->AddComponent<orvane::Point>();
+        GameObject* lineEnd = MakeObject("LineEnd", arm->transform(), ToVector3(guideEnd));
+        lineEnd->AddComponent<orvane::Point>();
+        GameObject* startTack = MakeObject("StartTack", arm->transform(), ToVector3(wallEnd));
+        GameObject* endTack = MakeObject("EndTack", arm->transform(), ToVector3(guideEnd));
+        GameObject* light = MakeObject("ArmLight", arm->transform(), ToVector3(wallEnd));
+        auto* glow = AddSprite(light, "Flare", Color::FromHex(0x35e8ff), kBackgroundElements, 9, 0.45f);
+        glow->SetSharedMaterial(engine::Material::DefaultAdditive());
+
+        // Outside a build the arm wakes at once, so its fields go in first.
+        arm->SetActive(false);
+        auto* saverArm = arm->AddComponent<orvane::SaverBallArm>();
+        saverArm->StartTack = startTack->transform();
+        saverArm->EndTack = endTack->transform();
+        saverArm->LineStart = lineStart->transform();
+        saverArm->LineEnd = lineEnd->transform();
+        saverArm->StretchedTackMovement = {0.0f, 0.55f, 0.0f};
+        saverArm->ArmLight = glow;
+        saverArm->IsRightArm = right;
+        arm->SetActive(true);
+    }
+}
+
 void BuildSaverBall(Transform* board) {
     GameObject* root = MakeObject("SaverBallRoot", board);
     NeonStyle style = LaneNeon();
@@ -149,6 +196,8 @@ void BuildSaverBall(Transform* board) {
     barrier->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
     root->AddComponent<engine::Animator>()->SetController(&SaverBallClips());
     root->AddComponent<orvane::SaverBall>();
+
+    BuildSaverArms(root->transform());
 
     // The claws sit on the flipper pivots and ride with the flippers; they
     // stay outside the saver root so they can watch it come and go.

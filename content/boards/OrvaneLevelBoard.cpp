@@ -94,6 +94,7 @@ GameObject* BuildOrvaneLevelBoard() {
     BuildSwitchFeatures(parts);
     BuildTheaterFeatures(parts);
     BuildGuardianFeatures(parts);
+    BuildFlipperDevices(parts);
     BuildDecorFeatures(parts);
     LinkFeatures(root->transform());
     return root;

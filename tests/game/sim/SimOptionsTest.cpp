@@ -24,7 +24,8 @@ TEST(SimOptions, DefaultsAndEveryOption) {
     EXPECT_FALSE(defaults->soak);
 
     const auto all = Parse({"--scene", "Demo", "--minutes", "2.5", "--seed", "18446744073709551615", "--balls", "6",
-                            "--data-dir", "/tmp/x", "--soak", "--log", "--trace"},
+                            "--data-dir", "/tmp/x", "--soak", "--log", "--trace", "--screenshot", "/tmp/x.png",
+                            "--at", "90"},
                            error);
     ASSERT_TRUE(all) << error;
     EXPECT_EQ(all->scene, "Demo");
@@ -33,6 +34,8 @@ TEST(SimOptions, DefaultsAndEveryOption) {
     EXPECT_EQ(all->balls, 6);
     EXPECT_EQ(all->dataDir, "/tmp/x");
     EXPECT_TRUE(all->soak && all->echoLog && all->trace);
+    EXPECT_EQ(all->screenshot, "/tmp/x.png");
+    EXPECT_DOUBLE_EQ(all->screenshotAt, 90.0);
 }
 
 TEST(SimOptions, RefusesBadValuesWithOneLine) {
@@ -53,6 +56,9 @@ TEST(SimOptions, RefusesBadValuesWithOneLine) {
         {{"--balls", "17"}, "--balls"},
         {{"--balls", "2.5"}, "--balls"},
         {{"--scene", ""}, "--scene"},
+        {{"--screenshot", ""}, "--screenshot"},
+        {{"--screenshot", "x.png", "--at", "-1"}, "--at"},
+        {{"--screenshot", "x.png", "--at", "61"}, "after the end"},
         {{"--scene"}, "needs a value"},
         {{"--frames", "10"}, "unknown option"},
     };
