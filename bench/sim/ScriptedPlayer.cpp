@@ -189,6 +189,7 @@ void ScriptedPlayer::Buttons(const TableView& view, PlayerActions& out) {
     }
     Button(view, view.waitingForStart, view.startButton, MenuRequest::Play, start_, out);
     Button(view, view.gameOver, view.restartButton, MenuRequest::Restart, restart_, out);
+    Button(view, view.badgePopUp, view.badgeButton, MenuRequest::CloseBadge, badge_, out);
 }
 
 void ScriptedPlayer::Button(const TableView& view, bool waiting, const ButtonView& button, MenuRequest fallback,

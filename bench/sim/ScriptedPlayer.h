@@ -8,6 +8,7 @@
 //   (now and then too short, so the refusal path plays too), drags sideways
 //   to aim and lifts to fire;
 // - the start and restart buttons are tapped where they stand on screen;
+//   so is the badge pop-up's button when a mission raises a badge;
 //   when a button cannot be found or does not answer, the player asks the
 //   simulator for the menus' own operation instead;
 // - with soak on, fingers land anywhere on the screen at random, move and
@@ -109,6 +110,7 @@ private:
     LauncherHand launcher_;
     ButtonHand start_;
     ButtonHand restart_;
+    ButtonHand badge_;
     bool tapDown_ = false;
     engine::Vector2 tapAt_{0.0f};
     std::array<SoakFinger, kSoakFingers> soakFingers_{};

@@ -235,6 +235,10 @@ void Simulator::BuildView() {
     const bool leaving = menus->IsClosingScene();
     const engine::GameObject* gameOverPanel = menus->gameOverNoRestartsPanel.Get();
 
+    if (const engine::GameObject* badge = menus->BadgeUnlockedPopUp.Get(); badge && badge->activeInHierarchy()) {
+        view_.badgePopUp = true;
+        view_.badgeButton = ReadButton(badge->GetComponentInChildren<engine::Button>(), view_.screen);
+    }
     view_.paused = menus->IsGamePaused();
     view_.inPlay = logic->State == GlobalDeclarations::STATE::Game && !menus->IsFinished() && !leaving;
     view_.gameOver = menus->IsFinished() && !leaving;
@@ -275,6 +279,9 @@ void Simulator::Apply(const PlayerActions& actions) {
             break;
         case MenuRequest::Pause:
             if (menus) menus->PressPauseButton();
+            break;
+        case MenuRequest::CloseBadge:
+            if (menus) menus->CloseBadgeUnlockedPopUp();
             break;
     }
 }

@@ -40,12 +40,15 @@ struct TableView {
     // The game is over and its panel is up, with its restart button.
     bool gameOver = false;
     ButtonView restartButton;
+    // A mission raised a badge: its pop-up holds the game until its button.
+    bool badgePopUp = false;
+    ButtonView badgeButton;
     // A game is under way (pausing makes sense), and whether it is paused.
     bool inPlay = false;
     bool paused = false;
 };
 
-enum class MenuRequest : std::uint8_t { None, Play, Restart, Pause, Resume, BackKey };
+enum class MenuRequest : std::uint8_t { None, Play, Restart, Pause, Resume, BackKey, CloseBadge };
 
 struct TouchCommand {
     int finger = 0;

@@ -15,6 +15,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/GlobalStrings.h"
+#include "game/core/HelperMethods.h"
+#include "game/missions/BadgesConfig.h"
+#include "game/missions/MissionBadge.h"
+#include "game/missions/ProgressionController.h"
 #include "game/table/RobotArmAnimation.h"
 #include "game/ui/MenuLogic2d.h"
 #include "game/ui/MultiplierDisplay.h"
@@ -65,6 +70,32 @@ public:
         if (Text* label = title.Get()) label->SetText(source->PanelTitle());
         if (Text* label = score.Get()) label->SetText(std::to_string(source->PanelScore()));
     }
+};
+
+// Fills the badge pop-up with the badge that just rose and its new level.
+class BadgePopUpView : public engine::Behaviour {
+public:
+    BadgePopUpView() { callbackFlags_ = kWantsUpdate; }
+    engine::Ref<MenuLogic2d> menus;
+    engine::Ref<Text> name;
+    engine::Ref<Text> level;
+    void Update() override {
+        const MenuLogic2d* source = menus.Get();
+        if (!source) return;
+        const orvane::GlobalDeclarations::BadgeType kind = source->BadgeUnlockedPopUpType();
+        if (kind == shown_) return;
+        shown_ = kind;
+        const orvane::MissionBadge* badge = orvane::BadgesConfig::GetMissionBadgeByType(kind);
+        if (Text* label = name.Get()) label->SetText(badge ? badge->BadgeName : std::string());
+        const std::string levelText = std::to_string(orvane::ProgressionController::GetBadgeLevel(kind));
+        if (Text* label = level.Get())
+            label->SetText(orvane::HelperMethods::Format(orvane::GlobalStrings::BadgeLevelTemplate,
+                                                         {levelText}));
+    }
+    void OnDisable() override { shown_ = orvane::GlobalDeclarations::BadgeType::None; }
+
+private:
+    orvane::GlobalDeclarations::BadgeType shown_ = orvane::GlobalDeclarations::BadgeType::None;
 };
 
 GameObject* BuildGamePanel(engine::Transform* canvas, MenuLogic2d* menus) {
@@ -162,6 +193,34 @@ GameObject* BuildGameOverPanel(engine::Transform* canvas, MenuLogic2d* menus) {
     return panel->gameObject();
 }
 
+// The pop-up that stops play when a mission raises a badge's level; its
+// button hands the game back through the resume countdown.
+GameObject* BuildBadgePopUp(engine::Transform* canvas, MenuLogic2d* menus) {
+    RectTransform* panel = Stretched("BadgeUnlockedPopUp", canvas);
+    AddImage(panel, "", Color(0.02f, 0.0f, 0.04f, 0.6f), true);
+    RectTransform* box =
+        Element("Box", panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 60.0f}, {820.0f, 640.0f});
+    AddPanelLook(box, kCyan);
+    AddLabel(Element("Title", box->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -60.0f}, {760.0f, 100.0f}),
+             "BADGE UP", 80, kCyan);
+    Text* name = AddLabel(
+        Element("Name", box->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 70.0f}, {760.0f, 110.0f}), "", 84, kIce);
+    Text* level = AddLabel(
+        Element("Level", box->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -30.0f}, {600.0f, 60.0f}), "", 44,
+        kMagenta);
+    RectTransform* carryOn =
+        Element("Continue", box->transform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 70.0f}, {520.0f, 140.0f});
+    AddButton(carryOn, "CONTINUE", kViolet, menus, "CloseBadgeUnlockedPopUp");
+
+    auto* view = panel->gameObject()->AddComponent<BadgePopUpView>();
+    view->menus = menus;
+    view->name = name;
+    view->level = level;
+    panel->gameObject()->SetActive(false);
+    if (menus) menus->BadgeUnlockedPopUp = panel->gameObject();
+    return panel->gameObject();
+}
+
 }  // namespace
 
 BoardHudParts BuildBoardHud(MenuLogic2d* menus) {
@@ -172,6 +231,7 @@ BoardHudParts BuildBoardHud(MenuLogic2d* menus) {
     parts.launcher = BuildLauncher(parts.root);
     parts.startPanel = BuildStartPanel(parts.root->transform(), menus);
     parts.gameOverPanel = BuildGameOverPanel(parts.root->transform(), menus);
+    parts.badgePopUp = BuildBadgePopUp(parts.root->transform(), menus);
     return parts;
 }
 

@@ -19,6 +19,7 @@ struct BoardHudParts {
     engine::GameObject* gamePanel = nullptr;
     engine::GameObject* startPanel = nullptr;
     engine::GameObject* gameOverPanel = nullptr;
+    engine::GameObject* badgePopUp = nullptr;
     orvane::RobotArmAnimation* launcher = nullptr;
 };
 

@@ -362,6 +362,12 @@ void MenuLogic2d::OpenBadgeUnlockedPopUp(BadgeType badgeType) {
 
 engine::Routine MenuLogic2d::OpenBadgeUnlockedPopUpInternal(BadgeType badgeType) {
     co_await engine::WaitForSeconds(kBadgeWait);
+    // Freezing the game for a pop-up that is not there would leave the
+    // player nothing to press.
+    if (!BadgeUnlockedPopUp) {
+        engine::Log::Warning("MenuLogic2d: no badge pop-up on this board; play goes on");
+        co_return;
+    }
     engine::Time::SetTimeScale(0.0f);
     PlayButtonSound();
     _badgePopUpType = badgeType;

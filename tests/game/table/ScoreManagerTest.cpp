@@ -107,6 +107,10 @@ protected:
         engine::GameObject* managers = Create("Managers");
         managers->AddComponent<VantorPoolManager>();
         menus = managers->AddComponent<MenuLogic2d>();
+        // Not under the managers: the level manager clears its own children.
+        engine::GameObject* badge = Create("BadgeUnlockedPopUp");
+        badge->SetActive(false);
+        menus->BadgeUnlockedPopUp = badge;
         overlay = managers->AddComponent<MissionOverlay>();
         missions = managers->AddComponent<OrvaneMissionManager>();
         level = managers->AddComponent<SceneLevelManager>();

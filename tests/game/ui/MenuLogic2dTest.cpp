@@ -37,6 +37,9 @@ protected:
     // The menus of a board in play (time running, flippers free).
     MenuLogic2d* Menus() {
         auto* menus = Create("Menus")->AddComponent<MenuLogic2d>();
+        engine::GameObject* badge = Create("BadgeUnlockedPopUp");
+        badge->SetActive(false);
+        menus->BadgeUnlockedPopUp = badge;
         Step();
         engine::Time::SetTimeScale(1.0f);
         GameLogic2d::AreFlippersDisabled = false;
@@ -189,6 +192,16 @@ TEST_F(MenuLogic2dTest, BadgePopUpWaitsHalfASecondOfGameTime) {
     EXPECT_FALSE(menus->IsPanelActive(Panel::BadgeUnlocked));
     StepSeconds(3.0);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(MenuLogic2dTest, BoardWithoutABadgePopUpKeepsPlaying) {
+    MenuLogic2d* menus = Menus();
+    menus->BadgeUnlockedPopUp = nullptr;
+    menus->OpenBadgeUnlockedPopUp(BadgeType::CollectStars);
+    StepSeconds(1.0);
+    EXPECT_FALSE(menus->IsPanelActive(Panel::BadgeUnlocked));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(LogContains("no badge pop-up"));
 }
 
 TEST_F(MenuLogic2dTest, BadgeRequestedDuringAPauseShowsAfterPlayResumes) {
