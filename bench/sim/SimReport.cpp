@@ -34,6 +34,7 @@ nlohmann::ordered_json SimReport::ToJson() const {
     out["frames"] = frames;
     out["fixed_steps"] = fixedSteps;
     out["simulated_seconds"] = simulatedSeconds;
+    out["game_seconds"] = gameSeconds;
     out["seconds_with_ball_in_play"] = secondsWithBallInPlay;
     out["seconds_all_balls_still"] = secondsAllBallsStill;
     out["cpu_seconds"] = Number(cpuSeconds);

@@ -29,6 +29,8 @@ struct SimReport {
     std::int64_t frames = 0;
     std::int64_t fixedSteps = 0;
     double simulatedSeconds = 0.0;
+    // The game's own clock: stands still while a panel holds the time scale at 0.
+    double gameSeconds = 0.0;
     double secondsWithBallInPlay = 0.0;
     double secondsAllBallsStill = 0.0;
     double cpuSeconds = 0.0;

@@ -385,6 +385,7 @@ SimReport Simulator::Finish() {
     r.fixedSteps = recorder_.fixedSteps();
     // To the microsecond: the sum of many 1/30 s steps carries round-off.
     r.simulatedSeconds = std::round(time_ * 1e6) / 1e6;
+    r.gameSeconds = std::round(static_cast<double>(engine::Time::time()) * 1e6) / 1e6;
     r.secondsWithBallInPlay = static_cast<double>(recorder_.framesWithBallInPlay()) * kFrameSeconds;
     r.secondsAllBallsStill = static_cast<double>(recorder_.framesAllBallsStill()) * kFrameSeconds;
     r.cpuSeconds = cpuSeconds_;

@@ -1,5 +1,6 @@
 #include "game/core/TapInput.h"
 
+#include "engine/scene/Log.h"
 #include "game/core/GlobalDeclarations.h"
 #include "game/table/BoardStateManager.h"
 #include "game/table/GameLogic2d.h"
@@ -7,7 +8,7 @@
 namespace orvane {
 
 engine::Ref<TapInput> TapInput::Instance;
-std::vector<TapInput::Interactable> TapInput::InteractableObjects;
+std::vector<InteractableRef> TapInput::InteractableObjects;
 
 TapInput::TapInput() {
     // Only the physics step drives the flippers; no per-frame work.
@@ -17,6 +18,15 @@ TapInput::TapInput() {
 void TapInput::ResetStatics() {
     Instance = nullptr;
     InteractableObjects.clear();
+}
+
+void TapInput::AddInteractable(IInteractable* object) {
+    InteractableRef entry(object);
+    if (!entry) {
+        if (object) engine::Log::Warning("TapInput: an interactable that is not a behaviour is not kept");
+        return;
+    }
+    InteractableObjects.push_back(entry);
 }
 
 void TapInput::Awake() {
@@ -56,10 +66,7 @@ void TapInput::RightFlipperLetGo() {
 void TapInput::InteractWithObjects(bool GoRight) {
     // By index: an object may register another while it is told.
     for (std::size_t i = 0; i < InteractableObjects.size(); ++i) {
-        const Interactable entry = InteractableObjects[i];
-        engine::Behaviour* object = entry.object.Get();
-        if (!object || !entry.interact) continue;
-        entry.interact(*object, GoRight);
+        if (IInteractable* object = InteractableObjects[i].Get()) object->Interact(GoRight);
     }
 }
 

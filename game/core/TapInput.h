@@ -14,34 +14,23 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "game/board/IInteractable.h"
 #include "game/core/VantorBehaviour2D.h"
 
 namespace orvane {
 
 class TapInput : public VantorBehaviour2D {
 public:
-    // A board object told of presses. Held weakly, so an object that goes
-    // away is skipped rather than called.
-    struct Interactable {
-        engine::Ref<engine::Behaviour> object;
-        void (*interact)(engine::Behaviour& object, bool goRight) = nullptr;
-    };
-
     TapInput();
 
     static engine::Ref<TapInput> Instance;
     // Filled by the objects themselves on their first frame (AddInteractable);
-    // a new empty list each time a TapInput wakes. Entries are never removed.
-    static std::vector<Interactable> InteractableObjects;
+    // a new empty list each time a TapInput wakes. Entries are never removed:
+    // they are held weakly, so one whose object went away is skipped.
+    static std::vector<InteractableRef> InteractableObjects;
 
-    // Adds a behaviour with an Interact(bool GoRight) operation to the list.
-    template <class T>
-    static void AddInteractable(T* object) {
-        if (!object) return;
-        InteractableObjects.push_back(
-            {engine::Ref<engine::Behaviour>(object),
-             [](engine::Behaviour& b, bool goRight) { static_cast<T&>(b).Interact(goRight); }});
-    }
+    // Adds an interactable behaviour to the list; null is ignored.
+    static void AddInteractable(IInteractable* object);
 
     bool IsLeftScreenPressed = false;
     bool IsRightScreenPressed = false;

@@ -18,10 +18,11 @@ namespace {
 
 using State = GlobalDeclarations::STATE;
 
-class PressRecorder : public engine::Behaviour {
+class PressRecorder : public engine::Behaviour, public IInteractable {
 public:
     std::vector<bool> presses;
-    void Interact(bool goRight) { presses.push_back(goRight); }
+    void Interact(bool goRight) override { presses.push_back(goRight); }
+    void RaiseInteractionEvent() override {}
 };
 
 // The flipper drive of a board: the game flow, the board state with its two
@@ -130,6 +131,25 @@ TEST_F(TapInputTest, PressesThatInteractTellEveryLiveObjectInOrder) {
     Create("NextTapInput")->AddComponent<TapInput>();
     EXPECT_TRUE(TapInput::InteractableObjects.empty());
     EXPECT_EQ(TapInput::Instance.Get()->gameObject()->name(), "NextTapInput");
+}
+
+// Only behaviours can be held weakly; anything else would be called after it
+// is gone, so it is not kept at all.
+TEST_F(TapInputTest, OnlyInteractableBehavioursAreKept) {
+    struct Loose : IInteractable {
+        int told = 0;
+        void Interact(bool) override { ++told; }
+        void RaiseInteractionEvent() override {}
+    } loose;
+    TapInput::AddInteractable(nullptr);
+    TapInput::AddInteractable(&loose);
+    auto* kept = Create("LaneLights")->AddComponent<PressRecorder>();
+    TapInput::AddInteractable(kept);
+    ASSERT_EQ(TapInput::InteractableObjects.size(), 1u);
+
+    flags_->RightFlipperPressed(true);
+    EXPECT_EQ(loose.told, 0);
+    EXPECT_EQ(kept->presses, (std::vector<bool>{true}));
 }
 
 }  // namespace

@@ -35,10 +35,11 @@ constexpr float kAppearSeconds = 0.1f;
 constexpr float kVanishSeconds = 0.3f;
 
 // Records what the lane lights would be told.
-class PressRecorder : public engine::Behaviour {
+class PressRecorder : public engine::Behaviour, public IInteractable {
 public:
     std::vector<bool> presses;
-    void Interact(bool goRight) { presses.push_back(goRight); }
+    void Interact(bool goRight) override { presses.push_back(goRight); }
+    void RaiseInteractionEvent() override {}
 };
 
 // A marker as the board's: follows its finger, appears and vanishes with

@@ -68,16 +68,20 @@ TEST(SimulatorRun, PrintsOneSummaryWithEveryField) {
     ASSERT_TRUE(j.is_object());
     for (const char* field : {"frames", "fixed_steps", "balls_served", "balls_lost", "balls_escaped", "score"})
         EXPECT_TRUE(j.contains(field) && j[field].is_number_integer()) << field;
-    for (const char* field : {"simulated_seconds", "cpu_seconds", "sim_seconds_per_cpu_second", "peak_ball_speed",
+    for (const char* field : {"simulated_seconds", "game_seconds", "cpu_seconds", "sim_seconds_per_cpu_second", "peak_ball_speed",
                               "peak_rss_mb", "frame_seconds_p50", "frame_seconds_p99"})
         EXPECT_TRUE(j.contains(field) && j[field].is_number()) << field;
     EXPECT_TRUE(j["settings_ok"].is_boolean());
     EXPECT_TRUE(j["escapes"].is_array());
 
-    // 0.34 minutes at 30 frames a second, and a 0.02 s physics step.
+    // 0.34 minutes at 30 frames a second, and a 0.02 s physics step on the
+    // game's clock, which stands still while a pop-up holds the game.
     EXPECT_EQ(j["frames"], 612);
     EXPECT_NEAR(j["simulated_seconds"].get<double>(), 20.4, 1e-9);
-    EXPECT_NEAR(j["fixed_steps"].get<double>(), 20.4 / 0.02, 2.0);
+    const double gameSeconds = j["game_seconds"].get<double>();
+    EXPECT_GT(gameSeconds, 10.0);
+    EXPECT_LE(gameSeconds, 20.4 + 1e-3);
+    EXPECT_NEAR(j["fixed_steps"].get<double>(), gameSeconds / 0.02, 2.0);
     EXPECT_GT(j["peak_rss_mb"].get<double>(), 0.0);
     EXPECT_LE(j["frame_seconds_p50"].get<double>(), j["frame_seconds_p99"].get<double>());
     EXPECT_GE(j["balls_served"].get<int>(), 1);

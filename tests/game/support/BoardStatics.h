@@ -2,6 +2,9 @@
 // Every class-wide value the board scene touches, reset in one place so each
 // board test starts from a fresh game whatever ran before it.
 
+#include "game/board/SeatController.h"
+#include "game/board/StarController.h"
+#include "game/board/StarSpawnPoint.h"
 #include "game/core/AnimationsManager.h"
 #include "game/core/FingerShadow.h"
 #include "game/core/GlobalDeclarations.h"
@@ -18,6 +21,7 @@
 #include "game/missions/SceneLevelManager.h"
 #include "game/table/Ball2d.h"
 #include "game/table/BallGenerator2d.h"
+#include "game/table/BallInAreaTrigger.h"
 #include "game/table/BoardSettings.h"
 #include "game/table/BoardStateManager.h"
 #include "game/table/GameLogic2d.h"
@@ -65,6 +69,10 @@ inline void ResetBoardStatics() {
     CameraZoom::ResetStatics();
     GameHudController::ResetStatics();
     PauseMenuEnabled::ResetStatics();
+    BallInAreaTrigger::ResetStatics();
+    SeatController::ResetStatics();
+    StarController::ResetStatics();
+    StarSpawnPoint::ResetStatics();
 }
 
 }  // namespace game_test
