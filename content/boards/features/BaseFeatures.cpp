@@ -172,14 +172,16 @@ void BuildSlingshotKickers(Transform* base, orvane::BoardStateManager* state) {
 
 // ---- Outlane covers -------------------------------------------------------------
 
-// The flap hangs from the outer wall across the outlane's mouth, its free end
-// reaching the inlane post. Lowered it lies nearly flat, tipped towards the
-// inlane; raised it swings up against the outer wall.
-constexpr Point kLeftCoverPivot{-7.47f, -4.6f};
-constexpr float kCoverLength = 0.95f;
+// The flap hangs from the outer wall above the outlane's mouth. Lowered it
+// slopes down to just above the inlane post's top, so a ball on it rolls on
+// over the post into the inlane and never rests in a notch; raised it stands
+// flat against the wall, above the post, so the outlane keeps its full width
+// where the ball has to pass.
+constexpr Point kLeftCoverPivot{-7.47f, -4.0f};
+constexpr float kCoverLength = 1.0f;
 constexpr float kCoverThickness = 0.12f;
-constexpr float kCoverDownDegrees = -10.0f;
-constexpr float kCoverUpDegrees = 80.0f;
+constexpr float kCoverDownDegrees = -20.0f;
+constexpr float kCoverUpDegrees = 90.0f;
 
 const engine::PhysicsMaterial2D kCoverMaterial{"Metal", 0.1f, 0.55f};
 
