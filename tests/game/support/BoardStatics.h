@@ -2,6 +2,7 @@
 // Every class-wide value the board scene touches, reset in one place so each
 // board test starts from a fresh game whatever ran before it.
 
+#include "game/board/GuardianController.h"
 #include "game/board/SeatController.h"
 #include "game/board/StarController.h"
 #include "game/board/StarSpawnPoint.h"
@@ -70,6 +71,7 @@ inline void ResetBoardStatics() {
     GameHudController::ResetStatics();
     PauseMenuEnabled::ResetStatics();
     BallInAreaTrigger::ResetStatics();
+    GuardianController::ResetStatics();
     SeatController::ResetStatics();
     StarController::ResetStatics();
     StarSpawnPoint::ResetStatics();
