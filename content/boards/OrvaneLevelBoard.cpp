@@ -13,6 +13,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Transform.h"
+#include "game/board/RainbowRoadRamp.h"
+#include "game/board/RampManager.h"
+#include "game/board/SwitchGroup.h"
 #include "game/core/GlobalDeclarations.h"
 
 namespace content::board {
@@ -75,8 +80,28 @@ void BuildFeatureSlots(Transform* board) {
     for (const FeatureSlot& slot : kFeatureSlots) MakeObject(slot.name, slots->transform(), ToVector3(slot.position));
 }
 
-// Links between feature groups, made once every group stands.
-void LinkFeatures(Transform* board) { (void)board; }
+template <class T>
+T* ComponentAt(Transform* board, const char* path) {
+    Transform* found = board->Find(path);
+    T* component = found ? found->gameObject()->GetComponentInChildren<T>(true) : nullptr;
+    if (!component) engine::Log::Warning(std::string("OrvaneBoard: nothing to link at ") + path);
+    return component;
+}
+
+// Links between feature groups, made once every group stands: the right
+// switches bring in the rainbow road ramp, which shows its coins and puts
+// those switches back up when it leaves.
+void LinkFeatures(Transform* board) {
+    Transform* rampObject = board->Find("RainbowRoadRamp");
+    if (auto* group = ComponentAt<orvane::SwitchGroup>(board, "SwitchFeatures/RightSwitches"))
+        group->EnableOnDeath = rampObject ? rampObject->gameObject() : nullptr;
+    if (auto* manager = ComponentAt<orvane::RampManager>(board, "RainbowRoadRamp")) {
+        Transform* coins = board->Find("RampCoins");
+        manager->CoinGroup = coins ? coins->gameObject() : nullptr;
+    }
+    if (auto* road = ComponentAt<orvane::RainbowRoadRamp>(board, "RainbowRoadTrack"))
+        road->SwitchGroup = ComponentAt<orvane::SwitchGroup>(board, "SwitchFeatures/RightSwitches");
+}
 
 GameObject* BuildOrvaneLevelBoard() {
     GameObject* root = GameObject::Create("OrvaneBoard");

@@ -117,9 +117,6 @@ void BuildEnergyArc(Transform* board) {
     block->DelayBetweenCoins = kAtomStagger;
     // The atoms come back when the mission completes: the block counts them again.
     block->DestroyOnDeath = false;
-    // Off until the board links it in: the first completed energy mission
-    // opens the badge pop-up, which holds the game until it is dismissed.
-    blockObject->SetActive(false);
 }
 
 }  // namespace

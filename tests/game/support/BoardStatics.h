@@ -3,6 +3,7 @@
 // board test starts from a fresh game whatever ran before it.
 
 #include "game/board/GuardianController.h"
+#include "game/board/SecondFloorExit.h"
 #include "game/board/SeatController.h"
 #include "game/board/StarController.h"
 #include "game/board/StarSpawnPoint.h"
@@ -72,6 +73,7 @@ inline void ResetBoardStatics() {
     PauseMenuEnabled::ResetStatics();
     BallInAreaTrigger::ResetStatics();
     GuardianController::ResetStatics();
+    SecondFloorExit::ResetStatics();
     SeatController::ResetStatics();
     StarController::ResetStatics();
     StarSpawnPoint::ResetStatics();
