@@ -17,10 +17,7 @@
 #include "game/table/ScoreManager.h"
 #include "game/ui/MenuLogic2d.h"
 
-#if __has_include("game/table/PowerPanelController.h")
 #include "game/table/PowerPanelController.h"
-#define ORVANE_HAS_POWER_PANEL 1
-#endif
 
 namespace orvane {
 
@@ -192,14 +189,10 @@ void AnimationsManager::PlaySaverBallAnimation(float delay) { StartCoroutine(Ena
 
 engine::Routine AnimationsManager::EnableSaverBallDelayed(float delay) {
     co_await engine::WaitForSecondsRealtime(delay);
-#ifdef ORVANE_HAS_POWER_PANEL
     engine::Ref<engine::GameObject> root = PowerPanelController::SaverBallRoot;
     SetActiveIfPresent(root, false);
     PlaySaverBallAnimationInternal();
     SetActiveIfPresent(root, true);
-#else
-    PlaySaverBallAnimationInternal();
-#endif
 }
 
 void AnimationsManager::PlaySaverBallAnimationInternal() {

@@ -27,41 +27,15 @@
 #include "game/ui/MenuLogic2d.h"
 #include "game/ui/MissionOverlay.h"
 
-// The board objects that register here come with the board features. Until
-// their headers exist the manager keeps their registrations and counts, and
-// the calls back into them are left out.
-#if __has_include("game/board/Switch.h")
+// The board objects that register here and that the manager calls back.
 #include "game/board/Switch.h"
-#define ORVANE_HAS_SWITCH 1
-#endif
-#if __has_include("game/board/Dropper.h")
 #include "game/board/Dropper.h"
-#define ORVANE_HAS_DROPPER 1
-#endif
-#if __has_include("game/board/EnergyBall.h")
 #include "game/board/EnergyBall.h"
-#define ORVANE_HAS_ENERGY_BALL 1
-#endif
-#if __has_include("game/board/EnergyBlock.h")
 #include "game/board/EnergyBlock.h"
-#define ORVANE_HAS_ENERGY_BLOCK 1
-#endif
-#if __has_include("game/board/MissionIndicator.h")
 #include "game/board/MissionIndicator.h"
-#define ORVANE_HAS_MISSION_INDICATOR 1
-#endif
-#if __has_include("game/board/MultiBallGate.h")
 #include "game/board/MultiBallGate.h"
-#define ORVANE_HAS_MULTIBALL_GATE 1
-#endif
-#if __has_include("game/board/StarController.h")
 #include "game/board/StarController.h"
-#define ORVANE_HAS_STAR_CONTROLLER 1
-#endif
-#if __has_include("game/board/GuardianController.h")
 #include "game/board/GuardianController.h"
-#define ORVANE_HAS_GUARDIAN_CONTROLLER 1
-#endif
 
 namespace orvane {
 
@@ -120,75 +94,49 @@ void ShowBanner(float delay, const std::string& text, engine::Sprite* icon, cons
 // ---- Calls into the board objects (see the includes above).
 
 void TellSwitchMissionChanged([[maybe_unused]] const engine::Ref<Switch>& target, [[maybe_unused]] BadgeType kind) {
-#ifdef ORVANE_HAS_SWITCH
     if (Switch* s = target.Get()) s->MissionChanged(kind);
-#endif
 }
 void ResetSwitch([[maybe_unused]] const engine::Ref<Switch>& target) {
-#ifdef ORVANE_HAS_SWITCH
     if (Switch* s = target.Get()) s->Reset();
-#endif
 }
 void TellDropperMissionChanged([[maybe_unused]] const engine::Ref<Dropper>& target, [[maybe_unused]] BadgeType kind) {
-#ifdef ORVANE_HAS_DROPPER
     if (Dropper* d = target.Get()) d->MissionChanged(kind);
-#endif
 }
 void DeactivateDropper([[maybe_unused]] const engine::Ref<Dropper>& target) {
-#ifdef ORVANE_HAS_DROPPER
     if (Dropper* d = target.Get()) d->Deactivate();
-#endif
 }
 void TellEnergyBlockMissionChanged([[maybe_unused]] const engine::Ref<EnergyBlock>& target,
                                    [[maybe_unused]] BadgeType kind) {
-#ifdef ORVANE_HAS_ENERGY_BLOCK
     if (EnergyBlock* b = target.Get()) b->MissionChanged(kind);
-#endif
 }
 void RestoreEnergyBall([[maybe_unused]] const engine::Ref<EnergyBall>& target, [[maybe_unused]] int ballLevel) {
-#ifdef ORVANE_HAS_ENERGY_BALL
     EnergyBall* ball = target.Get();
     if (!ball || !ball->isCollected) return;
     ball->gameObject()->SetActive(true);
     ball->Initialize(0.5f, ballLevel);
-#endif
 }
 void SetIndicatorObjects([[maybe_unused]] const engine::Ref<MissionIndicator>& target,
                          [[maybe_unused]] BadgeType kind) {
-#ifdef ORVANE_HAS_MISSION_INDICATOR
     if (MissionIndicator* i = target.Get()) i->SetIndicatorObjectsActive(kind);
-#endif
 }
 void DisableIndicatorIfMatching([[maybe_unused]] const engine::Ref<MissionIndicator>& target,
                                 [[maybe_unused]] const std::string& id) {
-#ifdef ORVANE_HAS_MISSION_INDICATOR
     if (MissionIndicator* i = target.Get()) i->DisableIndicatorIfMatchingId(id);
-#endif
 }
 void OpenMultiBallGate([[maybe_unused]] const engine::Ref<MultiBallGate>& target) {
-#ifdef ORVANE_HAS_MULTIBALL_GATE
     if (MultiBallGate* gate = target.Get()) gate->OpenGate();
-#endif
 }
 void TellStarsMissionChanged([[maybe_unused]] BadgeType kind) {
-#ifdef ORVANE_HAS_STAR_CONTROLLER
     if (StarController::Instance) StarController::Instance->NotifyMissionListeners(kind);
-#endif
 }
 // The stars still to take; false without a star controller on the board.
 bool CurrentStars([[maybe_unused]] int& stars) {
-#ifdef ORVANE_HAS_STAR_CONTROLLER
     if (!StarController::Instance) return false;
     stars = StarController::Instance->GetCurrentStars();
     return true;
-#else
-    return false;
-#endif
 }
 void AdvanceGuardians() {
-#ifdef ORVANE_HAS_GUARDIAN_CONTROLLER
     if (GuardianController::Instance) GuardianController::Instance->EnableNextMode();
-#endif
 }
 
 }  // namespace

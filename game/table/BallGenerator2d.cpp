@@ -25,11 +25,8 @@
 #include "game/ui/MenuLogic2d.h"
 #include "game/ui/PauseMenuEnabled.h"
 
-#if __has_include("game/table/PowerPanelController.h") && __has_include("game/table/SaverBall.h")
 #include "game/table/PowerPanelController.h"
 #include "game/table/SaverBall.h"
-#define ORVANE_HAS_SAVER_BALL 1
-#endif
 
 namespace orvane {
 
@@ -185,19 +182,15 @@ void BallGenerator2d::SpawnBallAtPosition(engine::Vector3 position, engine::Vect
     if (SpawnBallType != GD::PowerUps::NormalBall) StartCoroutine(ConvertLaunchedBall());
 
     if (activateSaverBall) {
-#ifdef ORVANE_HAS_SAVER_BALL
         SaverBall::Duration = GD::BaseSaverBallDuration;
         if (engine::GameObject* saver = PowerPanelController::SaverBallRoot.Get()) saver->SetActive(true);
-#endif
     }
 }
 
 engine::Routine BallGenerator2d::ConvertLaunchedBall() {
     co_await engine::WaitForSecondsRealtime(0.1f);
-#ifdef ORVANE_HAS_SAVER_BALL
     if (PowerPanelController* panel = PowerPanelController::Instance.Get())
         panel->ConvertToSpecialBall(SpawnBallType, true);
-#endif
 }
 
 Ball2d* BallGenerator2d::SpawnBall(engine::Vector3 spawnPosition, GD::PowerUps ballType) {
@@ -278,9 +271,7 @@ void BallGenerator2d::FinishLastBallLost() {
     CameraZoom* zoom = CameraZoom::Instance.Get();
     FollowWithCamera(zoom && zoom->CameraCenter ? zoom->CameraCenter->transform() : nullptr);
     _ballNumber = SaturatingAdd(_ballNumber, 1);
-#ifdef ORVANE_HAS_SAVER_BALL
     if (engine::GameObject* saver = PowerPanelController::SaverBallRoot.Get()) saver->SetActive(false);
-#endif
     if (OrvaneMissionManager* missions = OrvaneMissionManager::Instance.Get()) missions->DoBallLost();
     CancelInvoke("RestoreNormalBalls");
     RestoreNormalBalls();

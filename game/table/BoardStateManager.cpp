@@ -25,32 +25,13 @@
 #include "game/table/GameLogic2d.h"
 #include "game/ui/MenuLogic2d.h"
 
-// Board parts that arrive with later features. Until their classes exist the
-// manager keeps their registries and leaves the calls out.
-#if __has_include("game/table/BreakoutBumper.h")
+// Board parts that register here and that the manager drives.
 #include "game/table/BreakoutBumper.h"
-#define ORVANE_HAS_BREAKOUT_BUMPER 1
-#endif
-#if __has_include("game/table/MiniPlunger.h")
 #include "game/table/MiniPlunger.h"
-#define ORVANE_HAS_MINI_PLUNGER 1
-#endif
-#if __has_include("game/board/LaneCover.h")
 #include "game/board/LaneCover.h"
-#define ORVANE_HAS_LANE_COVER 1
-#endif
-#if __has_include("game/board/GridAppearance.h")
 #include "game/board/GridAppearance.h"
-#define ORVANE_HAS_GRID_APPEARANCE 1
-#endif
-#if __has_include("game/board/SeatController.h")
 #include "game/board/SeatController.h"
-#define ORVANE_HAS_SEAT_CONTROLLER 1
-#endif
-#if __has_include("game/board/Star2d.h")
 #include "game/board/Star2d.h"
-#define ORVANE_HAS_STAR 1
-#endif
 
 namespace orvane {
 
@@ -179,7 +160,6 @@ void BoardStateManager::MoveFlippers() {
             if (!ActiveAndEnabled(extra) || extra->RightFlipper != rightSide) continue;
             pressed ? extra->FlipUp() : extra->FlipDown();
         }
-#ifdef ORVANE_HAS_BREAKOUT_BUMPER
         if (!secondFloorShown) return;
         for (int i = 0; i < _breakoutBumpersCount && i < static_cast<int>(_breakoutBumpers.size()); ++i) {
             BreakoutBumper* paddle = _breakoutBumpers[static_cast<std::size_t>(i)].Get();
@@ -190,21 +170,16 @@ void BoardStateManager::MoveFlippers() {
                 pressed ? paddle->MoveLeft() : paddle->ReleaseLeft();
             }
         }
-#else
-        (void)secondFloorShown;
-#endif
     };
     driveSide(left, false);
     driveSide(right, true);
 
-#ifdef ORVANE_HAS_MINI_PLUNGER
     const bool anyPressed = left || right;
     for (int i = 0; i < _miniPlungerCount && i < static_cast<int>(_miniPlungers.size()); ++i) {
         MiniPlunger* plunger = _miniPlungers[static_cast<std::size_t>(i)].Get();
         if (!ActiveAndEnabled(plunger)) continue;
         anyPressed ? plunger->Activate() : plunger->Deactivate();
     }
-#endif
 }
 
 void BoardStateManager::BringFlippersDown() {
@@ -308,13 +283,11 @@ void BoardStateManager::SetBalls() {
 bool BoardStateManager::TrySetGridColor(int level) {
     _baseState = level;
     engine::Tweens::KillTarget(transform());
-#ifdef ORVANE_HAS_GRID_APPEARANCE
     if (GridAppearance* grid = Grid.Get()) {
         const std::optional<engine::Sprite*> neon = Entry(NeonSprites, level, "NeonSprites");
         if (!neon) return false;
         grid->SetColor(*neon);
     }
-#endif
     if (GridLight) {
         const std::optional<engine::Color> light = Entry(BallLightColors, level, "BallLightColors");
         if (!light) return false;
@@ -431,11 +404,9 @@ bool BoardStateManager::IsMultiBall() const {
 // ---- Lane covers and the background grid -----------------------------------------
 
 void BoardStateManager::LowerLaneCovers() {
-#ifdef ORVANE_HAS_LANE_COVER
     for (const engine::Ref<LaneCover>& entry : LaneCovers) {
         if (LaneCover* cover = entry.Get()) cover->LowerCover();
     }
-#endif
 }
 
 void BoardStateManager::ApplyForceToGrid(engine::Vector3 position, float force) {
@@ -450,9 +421,7 @@ void BoardStateManager::ApplyForceToGrid(engine::Vector3 position, float force) 
 void BoardStateManager::ApplyLightToGrid([[maybe_unused]] engine::Vector3 position, [[maybe_unused]] float radius,
                                          [[maybe_unused]] engine::Color lightColor) {
     if (!_backgroundGrid) return;
-#ifdef ORVANE_HAS_GRID_APPEARANCE
     if (GridAppearance* grid = Grid.Get()) grid->AddLightToGrid(position, radius, lightColor, true);
-#endif
 }
 
 void BoardStateManager::TurnUpGridLight() {
@@ -490,9 +459,7 @@ void BoardStateManager::FadeInSecondFloor() {
     for (const engine::Ref<engine::GameObject>& entry : SecondFloorObjects) {
         engine::GameObject* object = entry.Get();
         if (!object) continue;
-#ifdef ORVANE_HAS_STAR
         if (Star2d* star = object->GetComponent<Star2d>(); star && star->isCollected) continue;
-#endif
         object->SetActive(true);
     }
     if (!IsMultiBall()) TweenCameraSize(GD::SecondFloorOrthoSize, 1.0f);
@@ -521,9 +488,7 @@ engine::Routine BoardStateManager::SecondFloorFadeOut(float duration, bool moveC
 
 void BoardStateManager::EnableSecondFloorRoot() {
     if (SecondFloorRoot) SecondFloorRoot->SetActive(true);
-#ifdef ORVANE_HAS_SEAT_CONTROLLER
     if (SeatController* seats = SeatController::Instance.Get()) seats->ResetSeats();
-#endif
 }
 
 void BoardStateManager::DisableSecondFloorRoot() {

@@ -25,10 +25,7 @@
 #include "game/ui/MenuLogic2d.h"
 #include "game/ui/PauseMenuEnabled.h"
 
-#if __has_include("game/table/PowerPanelController.h")
 #include "game/table/PowerPanelController.h"
-#define ORVANE_HAS_POWER_PANEL 1
-#endif
 
 namespace orvane {
 
@@ -204,9 +201,7 @@ engine::Routine GameLogic2d::StartEndGame() {
     if (BallGenerator2d* generator = Generator("the level-won sequence")) generator->PauseAllBalls();
     co_await engine::WaitForSeconds(0.5f);
 
-#ifdef ORVANE_HAS_POWER_PANEL
     if (engine::GameObject* saver = PowerPanelController::SaverBallRoot.Get()) saver->SetActive(true);
-#endif
     co_await engine::WaitForSeconds(1.0f);
 
     if (BallGenerator2d* generator = Generator("the level-won sequence")) generator->ResumeAllBalls();
