@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/VectorGrid.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
@@ -84,6 +85,9 @@ void BuildCamera() {
     limits->rightBoundary = 7.8f;
     limits->topBoundary = kBoardHalfHeight;
     limits->bottomBoundary = -kBoardHalfHeight;
+    // The whole table already fills the screen: zooming out (multiball, the
+    // second floor) would only show empty space round it.
+    limits->limitZoom = true;
     auto* zoom = cameraObject->AddComponent<orvane::CameraZoom>();
     zoom->CameraCenter = centre;
     zoom->ZoomedOutSize = kCameraSize;
@@ -139,6 +143,12 @@ void BuildBoardState(Transform* managers) {
     state->GridLight = engine::Material::Create("GridLight", engine::BlendMode::Additive);
     state->MultiplierColors = MultiplierColors();
     state->BackgroundGridName = "BackgroundGrid";
+    // The HUD's multiplier glow: one soft glow (round and plain) per colour,
+    // tinted by the HUD itself.
+    engine::Sprite* glow = engine::SpriteLibrary::Get("Glow");
+    for (std::vector<engine::Sprite*>* glows : {&state->GreenMultiplierGlows, &state->YellowMultiplierGlows,
+                                                 &state->RedMultiplierGlows, &state->BlueMultiplierGlows})
+        *glows = {glow, glow};
 }
 
 orvane::MenuLogic2d* BuildManagers() {

@@ -228,7 +228,11 @@ void CameraController2D::Step(float deltaTime) {
 
     // The view stays inside the boundaries while they are switched on.
     if (CameraNumericBoundaries* bounds = numericBoundaries(); bounds && bounds->isActiveAndEnabled()) {
-        const Camera* camera = GetComponent<Camera>();
+        Camera* camera = GetComponent<Camera>();
+        if (camera) {
+            const float limited = bounds->LimitSize(camera->orthographicSize(), camera->aspect());
+            if (limited < camera->orthographicSize()) camera->SetOrthographicSize(limited);
+        }
         const float halfHeight = camera ? camera->orthographicSize() : 0.0f;
         const float halfWidth = camera ? halfHeight * camera->aspect() : 0.0f;
         const Vector2 clamped = bounds->Clamp({next.x, next.y}, halfWidth, halfHeight);

@@ -3,6 +3,8 @@
 // stays inside them on each side that is in use. The component's enabled
 // flag is the on/off switch (SetEnabled(false) lets the camera go anywhere).
 
+#include <algorithm>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Math.h"
 
@@ -20,6 +22,19 @@ public:
     float topBoundary = 10.0f;
     bool useBottomBoundary = true;
     float bottomBoundary = -10.0f;
+    // Also keep the view no larger than the limits: a zoom out that would show
+    // past them (on a pair of sides in use) stops where the view just fits.
+    bool limitZoom = false;
+
+    // The largest orthographic size (half height) whose view of the given
+    // aspect fits inside the limits in use; `size` itself when nothing caps it.
+    float LimitSize(float size, float aspect) const {
+        if (!limitZoom) return size;
+        if (useBottomBoundary && useTopBoundary) size = std::min(size, 0.5f * (topBoundary - bottomBoundary));
+        if (useLeftBoundary && useRightBoundary && aspect > 0.0f)
+            size = std::min(size, 0.5f * (rightBoundary - leftBoundary) / aspect);
+        return std::max(size, 0.0f);
+    }
 
     // A camera centre moved so that a view of the given half extents stays
     // inside; a view wider (or taller) than the limits is centred between them.

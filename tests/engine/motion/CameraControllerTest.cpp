@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/motion/CameraController2D.h"
 #include "engine/motion/CameraNumericBoundaries.h"
+#include "engine/motion/Tweens.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "tests/support/EngineTest.h"
@@ -129,6 +131,35 @@ TEST_F(CameraControllerTest, NumericBoundariesHoldTheViewInsideWhileSwitchedOn) 
     boundaries->SetEnabled(true);
     Step();
     ExpectAt(CameraXY(), {0.0f, 100.0f});
+}
+
+TEST_F(CameraControllerTest, LimitedZoomStopsWhereTheViewFitsAndLetsZoomingInThrough) {
+    boundaries->leftBoundary = -8.0f;
+    boundaries->rightBoundary = 8.0f;
+    boundaries->bottomBoundary = -6.0f;
+    boundaries->topBoundary = 6.0f;
+    boundaries->SetEnabled(true);
+    const float fit = std::min(6.0f, 8.0f / camera->aspect());
+
+    // Without the limit a zoom out shows past the sides.
+    Tweens::OrthoSize(camera, 30.0f, 1.0f);
+    StepSeconds(1.1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 30.0f);
+
+    // With it, every frame of the zoom out stops at the fit, and the view is centred.
+    boundaries->limitZoom = true;
+    camera->SetOrthographicSize(4.0f);
+    Tweens::OrthoSize(camera, 30.0f, 1.0f);
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        ASSERT_LE(camera->orthographicSize(), fit + 1e-4f) << "frame " << i;
+    }
+    EXPECT_NEAR(camera->orthographicSize(), fit, 1e-4f);
+
+    // Zooming in is not held.
+    Tweens::OrthoSize(camera, 2.0f, 0.5f);
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 2.0f);
 }
 
 TEST_F(CameraControllerTest, ShakePresetsComeByNameAndLeaveTheCameraWhereItWas) {
