@@ -29,11 +29,6 @@ namespace content::board {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Transform;
-using engine::Vector2;
-using engine::Vector3;
 using GD = orvane::GlobalDeclarations;
 
 constexpr Color kPlungerGlow = Color(0.21f, 0.91f, 1.0f, 1.0f);

@@ -18,6 +18,13 @@ class Transform;
 
 namespace content::board {
 
+// The engine names every board file builds with.
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
 // A neon look: a thin bright core over a wide soft glow of the same hue.
 struct NeonStyle {
     engine::Color core;

@@ -35,9 +35,6 @@ namespace content::board {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Transform;
 using orvane::GlobalDeclarations;
 
 constexpr std::string_view kBackgroundElements = GlobalDeclarations::SortingLayers::BackgroundElements;

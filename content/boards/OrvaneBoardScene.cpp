@@ -44,9 +44,6 @@ namespace content::board {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Transform;
 using orvane::GlobalDeclarations;
 
 // The camera sees the whole board in a portrait view: 13.7 units above and

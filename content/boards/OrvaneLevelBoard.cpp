@@ -24,10 +24,6 @@ namespace content::board {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Transform;
-using engine::Vector2;
 using orvane::GlobalDeclarations;
 
 void BuildTopArch(Transform* board) { NeonWall("TopArch", board, ArcPoints(kTopArch), WallNeon()); }

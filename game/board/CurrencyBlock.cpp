@@ -102,14 +102,16 @@ engine::Routine CurrencyBlock::_DoGroupFinishProcess() {
 }
 
 engine::Routine CurrencyBlock::EnableDeferred(int currentIndex) {
-    if (_allChildren && currentIndex >= 0 && currentIndex < MemberCount()) {
-        if (engine::Transform* member = (*_allChildren)[static_cast<std::size_t>(currentIndex)].Get())
+    return EnableInTurn(_allChildren, currentIndex, DelayBetweenCoins);
+}
+
+engine::Routine CurrencyBlock::EnableInTurn(const std::optional<std::vector<engine::Ref<engine::Transform>>>& members,
+                                            int from, float delay) {
+    for (int i = from; members && i >= 0 && i < static_cast<int>(members->size()); ++i) {
+        if (engine::Transform* member = (*members)[static_cast<std::size_t>(i)].Get())
             member->gameObject()->SetActive(true);
-        co_await engine::WaitForSeconds(DelayBetweenCoins);
-        StartCoroutine(EnableDeferred(currentIndex + 1));
-        co_return;
+        co_await engine::WaitForSeconds(delay);
     }
-    co_await engine::WaitForSeconds(0.0);
 }
 
 }  // namespace orvane

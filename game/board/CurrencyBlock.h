@@ -49,6 +49,10 @@ public:
     int MemberCount() const { return _allChildren ? static_cast<int>(_allChildren->size()) : 0; }
     bool IsFinishing() const { return _finishing; }
 
+    // Activates members[from], members[from + 1], ... `delay` apart; shared
+    // with the energy block, whose atoms come up the same way.
+    static engine::Routine EnableInTurn(const std::optional<std::vector<engine::Ref<engine::Transform>>>& members,
+                                        int from, float delay);
     // The descendants of `root` (itself included) that are active and tagged
     // "CURRENCY", in hierarchy order.
     static std::vector<engine::Ref<engine::Transform>> FindMembers(engine::Transform* root);

@@ -70,14 +70,7 @@ void EnergyBlock::NotifyEnergyReset() {
 }
 
 engine::Routine EnergyBlock::EnableDeferred(int currentIndex) {
-    if (_allChildren && currentIndex >= 0 && currentIndex < MemberCount()) {
-        if (engine::Transform* member = (*_allChildren)[static_cast<std::size_t>(currentIndex)].Get())
-            member->gameObject()->SetActive(true);
-        co_await engine::WaitForSeconds(DelayBetweenCoins);
-        StartCoroutine(EnableDeferred(currentIndex + 1));
-        co_return;
-    }
-    co_await engine::WaitForSeconds(0.0);
+    return CurrencyBlock::EnableInTurn(_allChildren, currentIndex, DelayBetweenCoins);
 }
 
 const engine::MethodTable* EnergyBlock::Methods() const {

@@ -35,11 +35,6 @@ namespace content::board {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Transform;
-using engine::Vector2;
-using engine::Vector3;
 using orvane::GlobalDeclarations;
 
 constexpr std::string_view kElements = GlobalDeclarations::SortingLayers::BoardElements;

@@ -29,9 +29,6 @@ namespace content::board {
 
 namespace {
 
-using engine::GameObject;
-using engine::Transform;
-using engine::Vector3;
 using GD = orvane::GlobalDeclarations;
 
 struct CoinPlace {

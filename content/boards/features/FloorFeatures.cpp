@@ -46,11 +46,6 @@ namespace content::board {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Transform;
-using engine::Vector2;
-using engine::Vector3;
 using orvane::GlobalDeclarations;
 using Layers = orvane::GlobalDeclarations::Layers;
 

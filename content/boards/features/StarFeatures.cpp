@@ -33,9 +33,6 @@ namespace content::board {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Vector3;
 using GD = orvane::GlobalDeclarations;
 
 const Color kStarGold = Color::FromHex(0xffb62e);

@@ -38,10 +38,6 @@ namespace {
 
 using engine::AnimationClip;
 using engine::AnimationCurve;
-using engine::Color;
-using engine::GameObject;
-using engine::Transform;
-using engine::Vector3;
 using orvane::GlobalDeclarations;
 using BadgeType = GlobalDeclarations::BadgeType;
 

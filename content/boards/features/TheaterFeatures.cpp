@@ -38,10 +38,6 @@ namespace content::board {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Transform;
-using engine::Vector2;
 using orvane::GlobalDeclarations;
 using Layers = GlobalDeclarations::Layers;
 using SortingLayers = GlobalDeclarations::SortingLayers;

@@ -17,19 +17,16 @@
 #include "game/table/BoardStateManager.h"
 #include "tests/game/support/BoardStatics.h"
 #include "tests/support/EngineTest.h"
+#include "tests/game/support/BoardFixtures.h"
 
 namespace {
 
 using orvane::BoardStateManager;
 
-class LaserPathBoardTest : public testing_support::EngineTest {
+class LaserPathBoardTest : public game_test::RealBoardTest {
 protected:
     void SetUp() override {
-        game_test::ResetBoardStatics();
-        orvane::BallInAreaTrigger::ResetStatics();
-        rt().Module<engine::SettingsModule>().store().Open(dataDir_.path());
-        content::RegisterAll(rt().registry());
-        ASSERT_TRUE(rt().LoadSceneNow("OrvaneBoard"));
+        ASSERT_TRUE(LoadBoard());
         StepSeconds(0.5, 1.0 / 30.0);
         state = BoardStateManager::Instance.Get();
         ASSERT_NE(state, nullptr);

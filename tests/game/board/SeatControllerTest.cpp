@@ -32,6 +32,7 @@
 #include "game/ui/MissionOverlay.h"
 #include "tests/game/support/BoardStatics.h"
 #include "tests/support/EngineTest.h"
+#include "tests/game/support/BoardFixtures.h"
 
 namespace orvane {
 namespace {
@@ -66,10 +67,7 @@ protected:
         engine::Instantiate(*rt().registry().FindTemplate("Managers/PoolManager"));
         engine::GameObject* managers = Create("Managers");
         menus = managers->AddComponent<MenuLogic2d>();
-        // Not under the managers: the level manager clears its own children.
-        engine::GameObject* badge = Create("BadgeUnlockedPopUp");
-        badge->SetActive(false);
-        menus->BadgeUnlockedPopUp = badge;
+        game_test::AddBadgePopUp(*menus);
         overlay = managers->AddComponent<MissionOverlay>();
         missions = managers->AddComponent<OrvaneMissionManager>();
         level = managers->AddComponent<SceneLevelManager>();

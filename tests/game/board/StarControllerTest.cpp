@@ -12,6 +12,7 @@
 #include "game/missions/OrvaneMissionManager.h"
 #include "game/table/BoardStateManager.h"
 #include "tests/game/board/StarTestKit.h"
+#include "tests/game/support/BoardFixtures.h"
 
 namespace star_test {
 namespace {
@@ -201,7 +202,7 @@ TEST_F(StarControllerTest, WithoutAControllerOrTemplateNoStarIsPlaced) {
 
 // The real board: every star of both floors is known once the table stands,
 // though the second floor is not shown.
-class StarBoardSceneTest : public testing_support::EngineTest {
+class StarBoardSceneTest : public game_test::RealBoardTest {
 protected:
     StarBoardSceneTest() { ResetStarStatics(); }
     ~StarBoardSceneTest() override {
@@ -211,9 +212,7 @@ protected:
 };
 
 TEST_F(StarBoardSceneTest, TheBoardCarriesSixStarsOnTheirFloors) {
-    rt().Module<engine::SettingsModule>().store().Open(dataDir_.path());
-    content::RegisterAll(rt().registry());
-    ASSERT_TRUE(rt().LoadSceneNow("OrvaneBoard"));
+    ASSERT_TRUE(LoadBoard());
     StepSeconds(2.0, 1.0 / 30.0);
 
     StarController* controller = StarController::Instance.Get();

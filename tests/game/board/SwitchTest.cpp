@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/SwitchGroup.h"
 #include "tests/game/board/SwitchTestKit.h"
+#include "tests/game/support/BoardFixtures.h"
 
 namespace switch_test {
 namespace {
@@ -211,13 +212,10 @@ INSTANTIATE_TEST_SUITE_P(Rewards, SwitchGroupRewardTest, ::testing::Bool());
 
 // The real board: its switches, lamps and gate are wired to the mission
 // manager, and pressing every switch opens the gate to multiball.
-class SwitchBoardContentTest : public testing_support::EngineTest {
+class SwitchBoardContentTest : public game_test::RealBoardTest {
 protected:
     void SetUp() override {
-        game_test::ResetBoardStatics();
-        rt().Module<engine::SettingsModule>().store().Open(dataDir_.path());
-        content::RegisterAll(rt().registry());
-        ASSERT_TRUE(rt().LoadSceneNow("OrvaneBoard"));
+        ASSERT_TRUE(LoadBoard());
         StepSeconds(0.5, 1.0 / 30.0);
         engine::Time::SetTimeScale(1.0f);
     }

@@ -42,6 +42,7 @@
 #include "game/ui/PauseMenuEnabled.h"
 #include "tests/game/support/BoardStatics.h"
 #include "tests/support/EngineTest.h"
+#include "tests/game/support/BoardFixtures.h"
 
 namespace {
 
@@ -54,14 +55,10 @@ using namespace orvane;
 constexpr double kFrame = 1.0 / 30.0;
 constexpr int kFinger = 0;
 
-class BoardPlayTest : public testing_support::EngineTest {
+class BoardPlayTest : public game_test::RealBoardTest {
 protected:
     void SetUp() override {
-        game_test::ResetBoardStatics();
-
-        rt().Module<engine::SettingsModule>().store().Open(dataDir_.path());
-        content::RegisterAll(rt().registry());
-        ASSERT_TRUE(rt().LoadSceneNow("OrvaneBoard"));
+        ASSERT_TRUE(LoadBoard());
         Seconds(0.5);
     }
 

@@ -34,6 +34,7 @@
 #include "game/ui/PauseMenuEnabled.h"
 #include "tests/game/support/BoardStatics.h"
 #include "tests/support/EngineTest.h"
+#include "tests/game/support/BoardFixtures.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Transform.h"
@@ -44,15 +45,11 @@
 namespace orvane {
 namespace {
 
-class SaverBallBoardTest : public testing_support::EngineTest {
+class SaverBallBoardTest : public game_test::RealBoardTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        game_test::ResetBoardStatics();
-
-        rt().Module<engine::SettingsModule>().store().Open(dataDir_.path());
-        content::RegisterAll(rt().registry());
-        ASSERT_TRUE(rt().LoadSceneNow("OrvaneBoard"));
+        ASSERT_TRUE(LoadBoard());
         StepSeconds(0.5);
     }
 };

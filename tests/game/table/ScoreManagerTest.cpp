@@ -31,6 +31,7 @@
 #include "game/ui/Multiplier.h"
 #include "game/ui/Score.h"
 #include "tests/support/EngineTest.h"
+#include "tests/game/support/BoardFixtures.h"
 
 namespace orvane {
 namespace {
@@ -107,10 +108,7 @@ protected:
         engine::GameObject* managers = Create("Managers");
         managers->AddComponent<VantorPoolManager>();
         menus = managers->AddComponent<MenuLogic2d>();
-        // Not under the managers: the level manager clears its own children.
-        engine::GameObject* badge = Create("BadgeUnlockedPopUp");
-        badge->SetActive(false);
-        menus->BadgeUnlockedPopUp = badge;
+        game_test::AddBadgePopUp(*menus);
         overlay = managers->AddComponent<MissionOverlay>();
         missions = managers->AddComponent<OrvaneMissionManager>();
         level = managers->AddComponent<SceneLevelManager>();

@@ -13,6 +13,7 @@
 #include "game/table/ScoreManager.h"
 #include "game/ui/GameHudController.h"
 #include "tests/support/EngineTest.h"
+#include "tests/game/support/BoardFixtures.h"
 
 namespace orvane {
 namespace {
@@ -37,9 +38,7 @@ protected:
     // The menus of a board in play (time running, flippers free).
     MenuLogic2d* Menus() {
         auto* menus = Create("Menus")->AddComponent<MenuLogic2d>();
-        engine::GameObject* badge = Create("BadgeUnlockedPopUp");
-        badge->SetActive(false);
-        menus->BadgeUnlockedPopUp = badge;
+        game_test::AddBadgePopUp(*menus);
         Step();
         engine::Time::SetTimeScale(1.0f);
         GameLogic2d::AreFlippersDisabled = false;
