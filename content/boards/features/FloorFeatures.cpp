@@ -80,6 +80,10 @@ constexpr float kGuideTop = 2.3f;
 // already touch the way back down.
 constexpr Point kMouthExitCentreY{0.0f, 0.3f};
 constexpr Point kMouthTriggerCentreY{0.0f, 1.8f};
+// The mouth's triggers are a strip down the middle of the lane: a ball inside
+// the guides always covers it, while a ball resting against a guide from
+// outside stays clear of it and cannot be lifted onto the ramp's floor there.
+constexpr float kMouthTriggerWidth = 0.3f;
 constexpr Point kSecondFloorEntrance{-3.2f, 7.55f};
 constexpr Point kSecondFloorEntranceSize{0.55f, 1.1f};
 
@@ -223,14 +227,14 @@ void BuildLeftRamp(Transform* board) {
     Guide("LeftRampGuideInner", ramp->transform(), {kLeftRampX + half, 0.0f}, {kLeftRampX + half, kGuideTop});
 
     // The way back for a ball that rolls back out of the mouth.
-    auto* back = Zone("LeftRampMouthExit", ramp->transform(), {kLeftRampX, kMouthExitCentreY.y}, {kRampWidth, 0.4f},
+    auto* back = Zone("LeftRampMouthExit", ramp->transform(), {kLeftRampX, kMouthExitCentreY.y}, {kMouthTriggerWidth, 0.4f},
                       Layers::Ramp)
                      ->AddComponent<orvane::RampExit>();
     back->OnEnter = true;
     back->OnExit = false;
     back->SortOrderLayerAfterRamp = std::string(kBallLayer);
 
-    auto* mouth = Zone("LeftRampMouth", ramp->transform(), {kLeftRampX, kMouthTriggerCentreY.y}, {kRampWidth, 0.4f},
+    auto* mouth = Zone("LeftRampMouth", ramp->transform(), {kLeftRampX, kMouthTriggerCentreY.y}, {kMouthTriggerWidth, 0.4f},
                        Layers::SceneObjects)
                       ->AddComponent<orvane::Ramp>();
     mouth->SortingLayerOnRamp = std::string(kFloorLayer);
@@ -306,7 +310,7 @@ void BuildRainbowRoad(Transform* board) {
     // The mouth: the ramp itself lifts the ball.
     track->SetLayer(Layers::SceneObjects);
     auto* mouthBox = track->AddComponent<engine::BoxCollider2D>();
-    mouthBox->SetSize({kRampWidth, 0.4f});
+    mouthBox->SetSize({kMouthTriggerWidth, 0.4f});
     mouthBox->SetOffset({0.0f, kMouthTriggerCentreY.y});
     mouthBox->SetIsTrigger(true);
     auto* ramp = track->AddComponent<orvane::RainbowRoadRamp>();
@@ -322,7 +326,7 @@ void BuildRainbowRoad(Transform* board) {
     Guide("RainbowRampGuideLeft", t, {-half, 0.0f}, {-half, kGuideTop});
     Guide("RainbowRampGuideRight", t, {half, 0.0f}, {half, kGuideTop});
 
-    auto* back = Zone("RainbowRampMouthExit", t, {0.0f, kMouthExitCentreY.y}, {kRampWidth, 0.4f}, Layers::Ramp)
+    auto* back = Zone("RainbowRampMouthExit", t, {0.0f, kMouthExitCentreY.y}, {kMouthTriggerWidth, 0.4f}, Layers::Ramp)
                      ->AddComponent<orvane::RampExit>();
     back->OnEnter = true;
     back->OnExit = false;

@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/board/ExitHole.h"
 #include "game/board/RainbowRoad.h"
@@ -35,6 +36,7 @@
 #include "game/table/BoardStateManager.h"
 #include "game/table/ScoreManager.h"
 #include "tests/game/support/BoardStatics.h"
+#include "tests/game/support/BoardFixtures.h"
 #include "tests/support/EngineTest.h"
 
 namespace orvane {
@@ -406,6 +408,40 @@ TEST_F(RainbowRoadTest, RampMovesOnlyWhenItsStateChanges) {
         StepSeconds(1.2);
         EXPECT_NEAR(track->transform()->position().x, 7.0f, 1e-3f);
     }
+}
+
+// ---- The left ramp on the real board ---------------------------------------------
+
+class LeftRampMouthTest : public game_test::RealBoardTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(LoadBoard());
+        StepSeconds(0.5, 1.0 / 30.0);
+        engine::Time::SetTimeScale(1.0f);
+    }
+    Ball2d* Drop(engine::Vector2 at, engine::Vector2 velocity) {
+        GameObject* object = engine::Instantiate(content::kBallTemplate, {at.x, at.y, 0.0f}, engine::QuaternionIdentity());
+        object->GetComponent<engine::Rigidbody2D>()->SetVelocity(velocity);
+        return object->GetComponent<Ball2d>();
+    }
+};
+
+TEST_F(LeftRampMouthTest, OnlyABallInsideTheGuidesGoesUpTheRamp) {
+    // Against the inner guide from outside, the ball stays on the lower floor
+    // all the way down.
+    Ball2d* outside = Drop({-3.76f, 2.0f}, {0.0f, 0.0f});
+    for (int i = 0; i < 45; ++i) {
+        Step(1, 1.0 / 30.0);
+        ASSERT_EQ(outside->gameObject()->layer(), GD::Layers::Ball) << "frame " << i;
+    }
+    // Shot up the lane between the guides, it is lifted onto the ramp.
+    Ball2d* inside = Drop({-4.9f, 0.9f}, {0.0f, 14.0f});
+    bool lifted = false;
+    for (int i = 0; i < 30 && !lifted; ++i) {
+        Step(1, 1.0 / 30.0);
+        lifted = inside->gameObject()->layer() == GD::Layers::HigherFloor;
+    }
+    EXPECT_TRUE(lifted);
 }
 
 }  // namespace
