@@ -42,9 +42,11 @@ struct GuardianPlace {
 };
 
 // The top of the swing stays under the energy arc, even with the gloves out.
+// Between a guardian and the ramp guide beside it there is room for a ball
+// to fall through: a narrower gap held a ball in the notch for good.
 inline constexpr GuardianPlace kGuardians[] = {
-    {"LeftGuardian", {-3.1f, 0.4f}, 0.5f, -0.8f},
-    {"RightGuardian", {3.1f, 0.4f}, 0.5f, -0.8f},
+    {"LeftGuardian", {-2.6f, 0.4f}, 0.5f, -0.8f},
+    {"RightGuardian", {2.6f, 0.4f}, 0.5f, -0.8f},
 };
 
 // Where a punched ball comes down: beside the guardians and up by the ramps.
