@@ -6,11 +6,13 @@
 //     NormalSprite       the sphere (shown for the normal kind)
 //       NormalBallEmission   the coloured glow
 //       EmissionTrail        the smooth trail
-//       RainbowTrail         after-images, off until rainbow mode
+//       RainbowTrail         after-images, off until rainbow mode; while it
+//                            is on, it switches the rainbow halo on
 //       BallTrail            sparks left behind, tinted by the board level
 //     MaskedSpriteRoot       turns while the ball rolls
 //       Sphere               spotted texture scrolling under a round mask
 //     InnerGlow          the flash, driven by its animator
+//     RainbowHalo        a turning rainbow ring, shown in rainbow mode only
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +37,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Runtime.h"
 #include "game/core/GlobalDeclarations.h"
+#include "game/board/RainbowBallAnimation.h"
 #include "game/table/AnimatedTrailParticle.h"
 #include "game/table/Ball2d.h"
 #include "game/table/MaskedSpriteOffset.h"
@@ -78,6 +81,8 @@ engine::SpriteRenderer* Sprite(GameObject* object, std::string_view sprite, cons
 }
 
 constexpr std::string_view kSphereTexture = "BallSphereSpots";
+constexpr std::string_view kRainbowHaloSprite = "BallRainbowHalo";
+constexpr std::string_view kRainbowHaloController = "BallRainbowHaloSpin";
 constexpr std::string_view kTrailPuffController = "BallTrailPuff";
 constexpr std::string_view kTrailPuffTemplate = "Table/BallTrailPuff";
 
@@ -101,6 +106,42 @@ engine::Sprite SphereSpots(const std::string& name) {
             canvas.Set(x, y, Color(0.75f, 0.95f, 1.0f, 0.55f * std::max(0.0f, light)));
         }
     return canvas.ToSprite(name, static_cast<float>(kSize));
+}
+
+// The colour at hue h (0..1, red through yellow, green, cyan, blue, magenta).
+Color Hue(float h) {
+    const float r = engine::Mathf::Clamp01(std::fabs(h * 6.0f - 3.0f) - 1.0f);
+    const float g = engine::Mathf::Clamp01(2.0f - std::fabs(h * 6.0f - 2.0f));
+    const float b = engine::Mathf::Clamp01(2.0f - std::fabs(h * 6.0f - 4.0f));
+    return Color(r, g, b, 1.0f);
+}
+
+// A ring whose colour runs once round the rainbow, with a soft glow either
+// side; turned, the colours chase round the ball.
+engine::Sprite RainbowHalo(const std::string& name) {
+    constexpr int kSize = 64;
+    engine::PixelCanvas canvas(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float px = (x + 0.5f) / kSize * 2.0f - 1.0f;
+            const float py = 1.0f - (y + 0.5f) / kSize * 2.0f;
+            const float r = std::sqrt(px * px + py * py);
+            const float ring = engine::Mathf::Clamp01(1.0f - std::fabs(r - 0.62f) / 0.1f);
+            const float glow = 0.35f * engine::Mathf::Clamp01(1.0f - std::fabs(r - 0.62f) / 0.36f);
+            const float hue = std::atan2(py, px) / (2.0f * engine::Mathf::PI) + 0.5f;
+            canvas.Set(x, y, Hue(hue).WithAlpha(std::max(ring * ring, glow)));
+        }
+    return canvas.ToSprite(name, static_cast<float>(kSize));
+}
+
+engine::AnimatorController RainbowHaloController() {
+    engine::AnimatorController controller;
+    controller.name = std::string(kRainbowHaloController);
+    engine::AnimationClip spin("Spin", 1.2f, true);
+    spin.Curve("", "localEulerAngles.z", engine::AnimationCurve({{0.0f, 0.0f}, {1.2f, -360.0f}}));
+    controller.Add(std::move(spin));
+    controller.defaultState = "Spin";
+    return controller;
 }
 
 // A trail spark grows a little and fades out, then hides itself.
@@ -177,6 +218,12 @@ GameObject* BuildBall() {
     rainbow->rainbow = true;
     rainbow->SetSortingLayerName(kBallLayer);
     rainbow->SetSortingOrder(GlobalDeclarations::BallSpriteOrder - 1);
+    // The halo stays off until the rainbow trail comes on, whichever wakes first.
+    GameObject* halo = Child("RainbowHalo", root, kSphereScale * 2.1f);
+    Sprite(halo, kRainbowHaloSprite, Color::FromHex(0xffffff, 0.85f), GlobalDeclarations::BallSpriteOrder - 4, true);
+    halo->AddComponent<engine::Animator>()->SetController(kRainbowHaloController);
+    halo->SetActive(false);
+    rainbow->gameObject()->AddComponent<orvane::RainbowBallAnimation>()->RainbowAnimation = halo;
 
     GameObject* sparks = Child("BallTrail", normal->transform());
     auto* sparksOrder = sparks->AddComponent<engine::SpriteRenderer>();
@@ -211,8 +258,11 @@ GameObject* BuildBall() {
 void RegisterBall(engine::Registry& registry) {
     registry.Add<engine::AnimatorController>(std::string(kBallInnerGlowController), InnerGlowController());
     registry.Add<engine::AnimatorController>(std::string(kTrailPuffController), TrailPuffController());
+    registry.Add<engine::AnimatorController>(std::string(kRainbowHaloController), RainbowHaloController());
     if (!engine::SpriteLibrary::HasRecipe(kSphereTexture))
         engine::SpriteLibrary::AddRecipe(std::string(kSphereTexture), &SphereSpots);
+    if (!engine::SpriteLibrary::HasRecipe(kRainbowHaloSprite))
+        engine::SpriteLibrary::AddRecipe(std::string(kRainbowHaloSprite), &RainbowHalo);
     registry.AddTemplate(std::string(kTrailPuffTemplate), &BuildTrailPuff);
     registry.AddTemplate(std::string(kBallTemplate), &BuildBall);
 }

@@ -12,11 +12,14 @@
 //     RailLights            colour-changing bulbs along the orbit rail
 //     WallLights            colour-changing bulbs along the outer walls
 //     CornerPaths           two curved neon traces above the arch's shoulders
+//     ConveyorBelts         chevron belts: up the orbit lanes, down the inlanes
+//     LaneInserts           lane lights in the outlanes and inlanes, in the board colour
 //     GridArea              the ball-in-area trigger over the whole table
 #include <array>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/boards/LevelFeatures.h"
@@ -42,7 +45,9 @@
 #include "game/board/BlinkingHalo.h"
 #include "game/board/BoardLight.h"
 #include "game/board/ColorChangingLight.h"
+#include "game/board/ConveyorBeltAnimator.h"
 #include "game/board/GridAppearance.h"
+#include "game/board/LaneLights.h"
 #include "game/board/LaserPath.h"
 #include "game/board/PathLineRenderer.h"
 #include "game/board/Planet.h"
@@ -72,6 +77,10 @@ const std::array<Color, 4> kLevelColours{Color::FromHex(0x7dff6a), Color::FromHe
 constexpr std::array<const char*, 4> kNeonSpriteNames{"DecorNeonGreen", "DecorNeonYellow", "DecorNeonRed",
                                                       "DecorNeonBlue"};
 constexpr const char* kWhiteNeonName = "DecorNeonWhite";
+constexpr std::array<const char*, 4> kLaneInsertNames{"DecorLaneInsertGreen", "DecorLaneInsertYellow",
+                                                      "DecorLaneInsertRed", "DecorLaneInsertBlue"};
+constexpr const char* kBeltUpName = "DecorBeltChevronUp";
+constexpr const char* kBeltAcrossName = "DecorBeltChevronAcross";
 
 // Where the top machine sits: the top of the orbit lane, between the rail's
 // crown (y 11.95) and the arch's (y 13.35).
@@ -130,6 +139,48 @@ engine::Sprite PlanetBody(const std::string& name) {
     return canvas.ToSprite(name, static_cast<float>(kSize));
 }
 
+// One tile of a conveyor belt: a chevron pointing the way the belt runs,
+// with faint rails along both edges. `vertical` tiles point up the texture
+// (belts scrolled along y), the others point right (belts scrolled along x).
+engine::Sprite BeltTile(const std::string& name, bool vertical) {
+    constexpr int kSize = 32;
+    constexpr float kSlope = 0.85f;
+    engine::PixelCanvas canvas(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float u = (x + 0.5f) / kSize;
+            const float v = 1.0f - (y + 0.5f) / kSize;  // rows from the top
+            const float along = vertical ? v : u;
+            const float across = vertical ? u : v;
+            const float side = std::fabs(across - 0.5f);
+            const float distance = std::fabs(along - (0.72f - kSlope * side)) / std::sqrt(1.0f + kSlope * kSlope);
+            const float arms = engine::Mathf::Clamp01((0.4f - side) / 0.06f);
+            const float chevron = arms * engine::Mathf::Clamp01(1.0f - (distance - 0.05f) / 0.04f);
+            const float halo = 0.3f * arms * engine::Mathf::Clamp01(1.0f - distance / 0.2f);
+            const float rail = 0.35f * engine::Mathf::Clamp01(1.0f - std::fabs(side - 0.45f) / 0.03f);
+            const float alpha = std::max({chevron, halo, rail});
+            canvas.Set(x, y, Color(1.0f, 1.0f, 1.0f, alpha));
+        }
+    return canvas.ToSprite(name, static_cast<float>(kSize));
+}
+
+// A lane light insert: an arrow pointing down the lane towards the
+// flippers, a neon rim in the level's colour round a paler inside, with
+// its halo drawn in so one sprite swap recolours the whole light.
+engine::Sprite LaneInsert(const std::string& name, Color colour) {
+    engine::PixelCanvas canvas(32, 48);
+    const std::vector<Vector2> arrow{{-0.55f, 1.1f}, {0.55f, 1.1f}, {0.55f, -0.15f}, {0.0f, -0.95f}, {-0.55f, -0.15f}};
+    engine::ShapeStyle style;
+    style.color = colour;
+    style.fillAlpha = 0.9f;
+    style.innerBrightness = 0.7f;
+    style.rimWidth = 0.16f;
+    style.glowRadius = 0.38f;
+    style.glowStrength = 0.5f;
+    canvas.DrawShape([&arrow](Vector2 p) { return engine::PixelCanvas::Polygon(p, arrow); }, 1.0f, style);
+    return canvas.ToSprite(name, 48.0f);
+}
+
 void RegisterDecorSprites() {
     for (std::size_t level = 0; level < kNeonSpriteNames.size(); ++level) {
         if (engine::SpriteLibrary::HasRecipe(kNeonSpriteNames[level])) continue;
@@ -142,6 +193,16 @@ void RegisterDecorSprites() {
                                          [](const std::string& name) { return NeonTube(name, Color::White()); });
     if (!engine::SpriteLibrary::HasRecipe("DecorPlanetBands")) engine::SpriteLibrary::AddRecipe("DecorPlanetBands", &PlanetBands);
     if (!engine::SpriteLibrary::HasRecipe("DecorPlanetBody")) engine::SpriteLibrary::AddRecipe("DecorPlanetBody", &PlanetBody);
+    if (!engine::SpriteLibrary::HasRecipe(kBeltUpName))
+        engine::SpriteLibrary::AddRecipe(kBeltUpName, [](const std::string& name) { return BeltTile(name, true); });
+    if (!engine::SpriteLibrary::HasRecipe(kBeltAcrossName))
+        engine::SpriteLibrary::AddRecipe(kBeltAcrossName, [](const std::string& name) { return BeltTile(name, false); });
+    for (std::size_t level = 0; level < kLaneInsertNames.size(); ++level) {
+        if (engine::SpriteLibrary::HasRecipe(kLaneInsertNames[level])) continue;
+        const Color colour = kLevelColours[level];
+        engine::SpriteLibrary::AddRecipe(kLaneInsertNames[level],
+                                         [colour](const std::string& name) { return LaneInsert(name, colour); });
+    }
 }
 
 // ---- Animations per colour level -------------------------------------------------
@@ -401,6 +462,103 @@ void BuildWallLights(Transform* decor) {
         for (float y = 2.6f; y <= 7.4f; y += 1.6f) BuildLevelLight(lights->transform(), {side * 7.55f, y});
 }
 
+// ---- Conveyor belts and lane lights ----------------------------------------------
+
+// Chevron belts that show the way: up both orbit lanes (the vertical belts,
+// scrolled along y) and down the inlanes' slant to the flippers (the
+// horizontal belts, turned along the slant and scrolled along x). They are
+// thin, lie under the walls and the ball, and nothing of them is solid.
+constexpr Point kOrbitBeltCentre{-6.75f, 5.3f};  // the orbit lane's middle, under the siren
+constexpr Vector2 kOrbitBeltSize{0.42f, 5.0f};
+constexpr float kOrbitBeltChevrons = 10.0f;
+constexpr Point kInlaneBeltCentre{-4.55f, -8.52f};  // halfway between the inlane guide and the slingshot
+constexpr Vector2 kInlaneBeltSize{1.6f, 0.34f};
+constexpr float kInlaneBeltChevrons = 4.0f;
+constexpr float kInlaneSlantDegrees = -29.41f;  // the inlane guide's slant, towards the flipper
+// Texture offset per frame; negative runs the chevrons the way they point.
+constexpr float kBeltStep = -0.03f;
+
+std::shared_ptr<engine::Material> BeltMaterial(const std::string& name, const char* tile, Vector2 tiling) {
+    std::shared_ptr<engine::Material> material = engine::Material::Create(name, engine::BlendMode::Additive);
+    material->SetMainTexture(engine::SpriteLibrary::Get(tile));
+    material->SetMainTextureScale(tiling);
+    return material;
+}
+
+void BuildBelt(Transform* parent, const std::string& name, Point at, float degrees, Vector2 size,
+               const std::shared_ptr<engine::Material>& material, Color colour) {
+    GameObject* belt = MakeObject(name, parent, ToVector3(at));
+    belt->transform()->SetLocalRotation(engine::QuaternionZ(degrees));
+    auto* quad = belt->AddComponent<engine::MeshRenderer>();
+    quad->size = size;
+    quad->color = colour;
+    quad->SetSharedMaterial(material);
+    quad->SetSortingLayerName(kBackgroundElements);
+    quad->SetSortingOrder(3);
+}
+
+void BuildConveyorBelts(Transform* decor) {
+    GameObject* belts = MakeObject("ConveyorBelts", decor);
+    // Every belt of a direction shares its material, so the one animator moves them all.
+    auto vertical = BeltMaterial("DecorBeltVertical", kBeltUpName, {1.0f, kOrbitBeltChevrons});
+    auto horizontal = BeltMaterial("DecorBeltHorizontal", kBeltAcrossName, {kInlaneBeltChevrons, 1.0f});
+    const Color orbit = Color::FromHex(0x35e8ff, 0.7f);
+    const Color inlane = Color::FromHex(0xffb62e, 0.6f);
+    BuildBelt(belts->transform(), "LeftOrbitBelt", kOrbitBeltCentre, 0.0f, kOrbitBeltSize, vertical, orbit);
+    BuildBelt(belts->transform(), "RightOrbitBelt", Mirror(kOrbitBeltCentre), 0.0f, kOrbitBeltSize, vertical, orbit);
+    BuildBelt(belts->transform(), "LeftInlaneBelt", kInlaneBeltCentre, kInlaneSlantDegrees, kInlaneBeltSize,
+              horizontal, inlane);
+    BuildBelt(belts->transform(), "RightInlaneBelt", Mirror(kInlaneBeltCentre), 180.0f - kInlaneSlantDegrees,
+              kInlaneBeltSize, horizontal, inlane);
+    auto* animator = belts->AddComponent<orvane::ConveyorBeltAnimator>();
+    animator->VerticalConveyorBeltMaterial = vertical;
+    animator->HorizontalConveyorBeltMaterial = horizontal;
+    animator->VerticalOffsset = kBeltStep;
+    animator->HorizontalOffset = kBeltStep;
+}
+
+// Lane lights stand in the outlanes and above the inlanes' slant; the board
+// state manager swaps their sprite for the colour level.
+constexpr Point kOutlaneLight{-6.92f, -6.3f};
+constexpr Point kInlaneLight{-5.65f, -6.3f};
+constexpr float kLaneLightScale = 0.9f;
+
+// The manager stops recolouring at the first list without its looks, so the
+// lights are only put up when there is a sprite for every level.
+bool ConfigureLaneLightLooks(orvane::BoardStateManager& state) {
+    if (state.LaneLightSprites.empty())
+        for (const char* name : kLaneInsertNames) state.LaneLightSprites.push_back(engine::SpriteLibrary::Get(name));
+    if (state.LaneLightSprites.size() < kLaneInsertNames.size()) return false;
+    for (const engine::Sprite* sprite : state.LaneLightSprites)
+        if (!sprite) return false;
+    return true;
+}
+
+void BuildLaneLights(Transform* decor, orvane::BoardStateManager* state) {
+    if (state && !ConfigureLaneLightLooks(*state)) return;
+    engine::Sprite* look = engine::SpriteLibrary::Get(kLaneInsertNames[0]);
+    if (state) {
+        const int level = state->GetBaseState();
+        if (level >= 0 && static_cast<std::size_t>(level) < state->LaneLightSprites.size())
+            look = state->LaneLightSprites[static_cast<std::size_t>(level)];
+    }
+    GameObject* lights = MakeObject("LaneInserts", decor);
+    const std::pair<const char*, Point> places[] = {{"LeftOutlaneLight", kOutlaneLight},
+                                                    {"LeftInlaneLight", kInlaneLight},
+                                                    {"RightInlaneLight", Mirror(kInlaneLight)},
+                                                    {"RightOutlaneLight", Mirror(kOutlaneLight)}};
+    for (const auto& [name, at] : places) {
+        GameObject* light = MakeObject(name, lights->transform(), ToVector3(at));
+        light->transform()->SetLocalScale({kLaneLightScale, kLaneLightScale, 1.0f});
+        auto* sprite = light->AddComponent<engine::SpriteRenderer>();
+        sprite->SetSprite(look);
+        sprite->SetSharedMaterial(engine::Material::DefaultAdditive());
+        sprite->SetSortingLayerName(kBackgroundElements);
+        sprite->SetSortingOrder(4);
+        light->AddComponent<orvane::LaneLights>();
+    }
+}
+
 // The grid takes the board colour and the balls' pushes; balls push it only
 // while one is inside a grid area, so the area spans the whole table.
 void BuildGrid(Transform* decor, orvane::BoardStateManager* state) {
@@ -455,6 +613,8 @@ void BuildDecorFeatures(const LevelBoardParts& parts) {
     GameObject* paths = MakeObject("CornerPaths", decor->transform());
     BuildCornerPath(paths->transform(), "LeftCornerPath", -1.0f, 1.2f);
     BuildCornerPath(paths->transform(), "RightCornerPath", 1.0f, 1.5f);
+    BuildConveyorBelts(decor->transform());
+    BuildLaneLights(decor->transform(), state);
 
     BuildGrid(decor->transform(), state);
 }
