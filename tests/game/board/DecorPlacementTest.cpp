@@ -30,19 +30,8 @@ namespace {
 
 using orvane::BoardStateManager;
 
-class DecorPlacementTest : public game_test::RealBoardTest {
+class DecorPlacementTest : public game_test::LevelBoardTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(LoadBoard());
-        StepSeconds(0.5, 1.0 / 30.0);
-        state = BoardStateManager::Instance.Get();
-        ASSERT_NE(state, nullptr);
-        const orvane::SceneLevelManager* level = orvane::SceneLevelManager::Instance.Get();
-        ASSERT_NE(level, nullptr);
-        board = level->LevelBoardObject();
-        ASSERT_NE(board, nullptr);
-    }
-
     engine::GameObject* Find(const std::string& path) const {
         engine::Transform* found = board->transform()->Find(path);
         return found ? found->gameObject() : nullptr;
@@ -65,8 +54,6 @@ protected:
         }
     }
 
-    BoardStateManager* state = nullptr;
-    engine::GameObject* board = nullptr;
 };
 
 TEST_F(DecorPlacementTest, EachTargetsMissionRecoloursLaneLightsSirensLightsAndPaths) {

@@ -23,19 +23,8 @@ namespace {
 
 using orvane::BoardStateManager;
 
-class LaserPathBoardTest : public game_test::RealBoardTest {
+class LaserPathBoardTest : public game_test::LevelBoardTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(LoadBoard());
-        StepSeconds(0.5, 1.0 / 30.0);
-        state = BoardStateManager::Instance.Get();
-        ASSERT_NE(state, nullptr);
-        const orvane::SceneLevelManager* level = orvane::SceneLevelManager::Instance.Get();
-        ASSERT_NE(level, nullptr);
-        board = level->LevelBoardObject();
-        ASSERT_NE(board, nullptr);
-    }
-
     engine::LineRenderer* Core(std::string_view wall) const {
         engine::Transform* core = board->transform()->Find(std::string(wall) + "/Core");
         return core ? core->gameObject()->GetComponent<engine::LineRenderer>() : nullptr;
@@ -46,8 +35,6 @@ protected:
         return false;
     }
 
-    BoardStateManager* state = nullptr;
-    engine::GameObject* board = nullptr;
 };
 
 TEST_F(LaserPathBoardTest, TheBoardsNeonLinesTakeTheTextureOfEveryColourLevel) {

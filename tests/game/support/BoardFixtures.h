@@ -3,6 +3,8 @@
 // loaded fresh, and a stand-in badge pop-up for menus built by hand (the
 // board HUD builds the real one; without it the menus refuse to freeze play).
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "content/Content.h"
@@ -10,6 +12,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "game/core/GlobalDeclarations.h"
+#include "game/missions/SceneLevelManager.h"
+#include "game/table/BoardStateManager.h"
 #include "game/ui/MenuLogic2d.h"
 #include "tests/game/support/BoardStatics.h"
 #include "tests/support/EngineTest.h"
@@ -26,6 +30,24 @@ protected:
         content::RegisterAll(rt().registry());
         return rt().LoadSceneNow(std::string(orvane::GlobalDeclarations::Scenes::OrvaneBoard));
     }
+};
+
+// The real board half a second in, with its state manager and level board at hand.
+class LevelBoardTest : public RealBoardTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(LoadBoard());
+        StepSeconds(0.5, 1.0 / 30.0);
+        state = orvane::BoardStateManager::Instance.Get();
+        ASSERT_NE(state, nullptr);
+        const orvane::SceneLevelManager* level = orvane::SceneLevelManager::Instance.Get();
+        ASSERT_NE(level, nullptr);
+        board = level->LevelBoardObject();
+        ASSERT_NE(board, nullptr);
+    }
+
+    orvane::BoardStateManager* state = nullptr;
+    engine::GameObject* board = nullptr;
 };
 
 // At the scene's root: a level manager clears the children of its own object.
