@@ -444,5 +444,22 @@ TEST_F(LeftRampMouthTest, OnlyABallInsideTheGuidesGoesUpTheRamp) {
     EXPECT_TRUE(lifted);
 }
 
+TEST_F(LeftRampMouthTest, AShotUpTheRampReachesTheSecondFloorWhichShowsWhileTheBallIsThere) {
+    BoardStateManager* board = BoardStateManager::Instance.Get();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->SecondFloorRoot);
+    EXPECT_FALSE(board->SecondFloorRoot->activeInHierarchy());
+
+    Ball2d* ball = Drop({-4.9f, 0.9f}, {0.0f, 24.0f});
+    bool upstairs = false;
+    for (int i = 0; i < 90 && !upstairs; ++i) {
+        Step(1, 1.0 / 30.0);
+        upstairs = ball->gameObject()->layer() == GD::Layers::SecondFloorBall;
+    }
+    ASSERT_TRUE(upstairs);
+    StepSeconds(0.2, 1.0 / 30.0);
+    EXPECT_TRUE(board->SecondFloorRoot->activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace orvane

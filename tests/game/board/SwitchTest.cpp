@@ -269,6 +269,10 @@ TEST_F(SwitchBoardContentTest, EverySwitchDownOpensTheGateAndTheGateStartsMultib
     }
     ASSERT_TRUE(gate->IsOpen());
     for (const auto& lamp : missions->MultiBallGateLights) EXPECT_TRUE(lamp->enabled());
+    // The right column, all down, has brought in the rainbow road ramp.
+    const engine::GameObject* rainbowRamp = engine::GameObject::Find("RainbowRoadRamp");
+    ASSERT_NE(rainbowRamp, nullptr);
+    EXPECT_TRUE(rainbowRamp->activeInHierarchy());
 
     const Vector3 centre = gate->transform()->position();
     ball->transform()->SetPosition({centre.x, centre.y - 1.5f, 0.0f});
