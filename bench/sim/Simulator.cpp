@@ -13,6 +13,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -140,6 +142,10 @@ bool Simulator::Start(std::string& error) {
     runtime_->Module<engine::SettingsModule>().store().Open(dataDir_->path());
     runtime_->Module<engine::RenderModule>();
     runtime_->Module<engine::InputModule>();
+    // Nobody listens to a simulated game: its voices keep their timeline
+    // without their samples being mixed.
+    if (engine::NullAudioDevice* silent = runtime_->Module<engine::AudioModule>().nullDevice())
+        silent->SetMixSamples(false);
     runtime_->AddHook(engine::Phase::FixedPreStep, 1 << 20, [this] { OnFixedStep(); }, this);
 
     if (!runtime_->LoadSceneNow(options_.scene)) {

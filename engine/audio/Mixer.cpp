@@ -268,7 +268,7 @@ void Mixer::Mix(float* out, int frames) {
 
     for (Voice& v : voices_) {
         if (v.kind == Kind::Free || v.state == State::Stopped || !v.clip) continue;
-        MixVoice(v, ControlsLocked(v), out, frames);
+        MixVoice<true>(v, ControlsLocked(v), out, frames);
     }
 
     // The listener's volume, and a hard limit so a pile-up distorts rather
@@ -285,6 +285,20 @@ void Mixer::Mix(float* out, int frames) {
     masterGain_ = gain;
 }
 
+void Mixer::Advance(int frames) {
+    if (frames <= 0) return;
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_) {
+        if (v.kind == Kind::Free || v.state == State::Stopped || !v.clip) continue;
+        MixVoice<false>(v, ControlsLocked(v), nullptr, frames);
+    }
+    const float target = masterVolume_;
+    float gain = masterGain_;
+    for (int i = 0; i < frames; ++i) gain += (target - gain) * kGainGlide;
+    masterGain_ = gain;
+}
+
+template <bool kWrite>
 void Mixer::MixVoice(Voice& v, const Controls& c, float* out, int frames) {
     int f = 0;
 
@@ -305,9 +319,9 @@ void Mixer::MixVoice(Voice& v, const Controls& c, float* out, int frames) {
     if (c.paused && v.fade <= 0.0f) return;
 
     const AudioClip::Data& clip = *v.clip;
-    const float* data = clip.samples.data();
+    [[maybe_unused]] const float* data = clip.samples.data();
     const int length = clip.frames;
-    const bool stereo = clip.channels == 2;
+    [[maybe_unused]] const bool stereo = clip.channels == 2;
     const double step = static_cast<double>(c.pitch) * clip.frequency / kSampleRate;
     const float fadeTarget = (c.paused || v.kind == Kind::Tail) ? 0.0f : 1.0f;
     double position = v.position;
@@ -322,27 +336,29 @@ void Mixer::MixVoice(Voice& v, const Controls& c, float* out, int frames) {
             fade = std::max(0.0f, fade - kFadeOutStep);
         }
         gain += (c.gain - gain) * kGainGlide;
-        const float amp = fade * gain;
 
-        // Read the clip between two frames.
-        const int i = static_cast<int>(position);
-        const float t = static_cast<float>(position - i);
-        int next = i + 1;
-        if (next >= length) next = c.loop ? 0 : -1;
-        float left, right;
-        if (stereo) {
-            const float l0 = data[2 * i], r0 = data[2 * i + 1];
-            const float l1 = next >= 0 ? data[2 * next] : 0.0f;
-            const float r1 = next >= 0 ? data[2 * next + 1] : 0.0f;
-            left = l0 + (l1 - l0) * t;
-            right = r0 + (r1 - r0) * t;
-        } else {
-            const float s0 = data[i];
-            const float s1 = next >= 0 ? data[next] : 0.0f;
-            left = right = s0 + (s1 - s0) * t;
+        if constexpr (kWrite) {
+            const float amp = fade * gain;
+            // Read the clip between two frames.
+            const int i = static_cast<int>(position);
+            const float t = static_cast<float>(position - i);
+            int next = i + 1;
+            if (next >= length) next = c.loop ? 0 : -1;
+            float left, right;
+            if (stereo) {
+                const float l0 = data[2 * i], r0 = data[2 * i + 1];
+                const float l1 = next >= 0 ? data[2 * next] : 0.0f;
+                const float r1 = next >= 0 ? data[2 * next + 1] : 0.0f;
+                left = l0 + (l1 - l0) * t;
+                right = r0 + (r1 - r0) * t;
+            } else {
+                const float s0 = data[i];
+                const float s1 = next >= 0 ? data[next] : 0.0f;
+                left = right = s0 + (s1 - s0) * t;
+            }
+            out[2 * f] += left * amp;
+            out[2 * f + 1] += right * amp;
         }
-        out[2 * f] += left * amp;
-        out[2 * f + 1] += right * amp;
 
         // Advance, and end or wrap at the clip's end.
         position += step;

@@ -82,6 +82,10 @@ public:
     // ---- Device thread -------------------------------------------------
     // Writes `frames` stereo frames (interleaved L R) into `out`.
     void Mix(float* out, int frames);
+    // Moves every voice on by `frames` exactly as Mix would (starts, fades,
+    // loops, ends, pauses), without reading or writing a sample: for a device
+    // nobody listens to.
+    void Advance(int frames);
 
 private:
     enum class Kind : std::uint8_t { Free, Source, OneShot, Tail };
@@ -118,6 +122,9 @@ private:
     void StopLocked(VoiceId voice);
     float TargetGainLocked(const Voice& voice) const;
     Controls ControlsLocked(const Voice& voice) const;
+    // With kWrite false the samples are neither read nor written; everything
+    // else about the voice moves the same.
+    template <bool kWrite>
     void MixVoice(Voice& voice, const Controls& controls, float* out, int frames);
 
     mutable std::mutex mutex_;

@@ -14,8 +14,12 @@ void NullAudioDevice::Advance(double realSeconds) {
     pendingFrames_ -= static_cast<double>(frames);
     while (frames > 0) {
         const int count = static_cast<int>(std::min<std::int64_t>(frames, kBlockFrames));
-        mixer_.Mix(block_.data(), count);
-        for (int i = 0; i < count * Mixer::kChannels; ++i) lastPeak_ = std::max(lastPeak_, std::fabs(block_[i]));
+        if (mixSamples_) {
+            mixer_.Mix(block_.data(), count);
+            for (int i = 0; i < count * Mixer::kChannels; ++i) lastPeak_ = std::max(lastPeak_, std::fabs(block_[i]));
+        } else {
+            mixer_.Advance(count);
+        }
         frames -= count;
         framesMixed_ += count;
     }

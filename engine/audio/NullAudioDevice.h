@@ -3,7 +3,9 @@
 // many frames as real time has passed, in the same blocks an SDL device would
 // ask for, so voices start, end, loop and pause on the same timeline as with
 // real speakers. It also keeps the loudest sample of the last frame, which
-// lets tests hear whether anything sounded.
+// lets tests hear whether anything sounded. A run that never listens (the
+// play simulator) can switch the samples off: the voices then keep the same
+// timeline without any sample being computed.
 
 #include <array>
 #include <cstdint>
@@ -26,12 +28,16 @@ public:
     float lastPeak() const { return lastPeak_; }
     // Every frame mixed so far.
     std::int64_t framesMixed() const { return framesMixed_; }
+    // False: advance the voices only (lastPeak stays 0).
+    void SetMixSamples(bool mix) { mixSamples_ = mix; }
+    bool mixSamples() const { return mixSamples_; }
 
 private:
     Mixer& mixer_;
     double pendingFrames_ = 0.0;
     std::int64_t framesMixed_ = 0;
     float lastPeak_ = 0.0f;
+    bool mixSamples_ = true;
     std::array<float, kBlockFrames * Mixer::kChannels> block_{};
 };
 

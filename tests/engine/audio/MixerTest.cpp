@@ -226,6 +226,50 @@ TEST_F(MixerTest, FullPoolRefusesMoreVoices) {
 
 // The null device is what every headless run hears with: its timeline has to
 // be the one an SDL device gives, whose thread pulls fixed blocks on its own.
+// A device nobody listens to may only advance its voices: every start,
+// pause, loop and end must then fall on the same frame as when mixing.
+TEST(MixerAdvance, KeepsTheTimelineOfMixingWithoutTheSamples) {
+    Mixer mixed;
+    Mixer advanced;
+    const engine::AudioClip clip = audio_test::Sine(0.4f);
+    const engine::AudioClip shortClip = audio_test::Level(0.1f);
+    struct Step {
+        const char* what;
+        std::function<void(Mixer&, Mixer::VoiceId, Mixer::VoiceId)> act;
+        int frames;
+    };
+    const Step script[] = {
+        {"play, the other delayed", [](Mixer& m, Mixer::VoiceId a, Mixer::VoiceId b) { m.Play(a); m.Play(b, 0.05); }, 3000},
+        {"pitch up", [](Mixer& m, Mixer::VoiceId a, Mixer::VoiceId) { m.SetPitch(a, 2.0f); }, 2500},
+        {"pause", [](Mixer& m, Mixer::VoiceId a, Mixer::VoiceId) { m.Pause(a); }, 4000},
+        {"unpause, loop the other", [](Mixer& m, Mixer::VoiceId a, Mixer::VoiceId b) { m.UnPause(a); m.SetLoop(b, true); }, 9000},
+        {"one-shot, stop the loop", [&](Mixer& m, Mixer::VoiceId a, Mixer::VoiceId b) { m.PlayOneShot(a, shortClip); m.Stop(b); }, 12000},
+        {"to the end", [](Mixer&, Mixer::VoiceId, Mixer::VoiceId) {}, 30000},
+    };
+    Mixer::VoiceId voices[2][2];
+    Mixer* mixers[2] = {&mixed, &advanced};
+    for (int m = 0; m < 2; ++m)
+        for (int v = 0; v < 2; ++v) {
+            voices[m][v] = mixers[m]->AcquireVoice();
+            mixers[m]->SetClip(voices[m][v], v == 0 ? &clip : &shortClip);
+        }
+    std::vector<float> block(512 * 2);
+    for (const Step& step : script) {
+        for (int m = 0; m < 2; ++m) step.act(*mixers[m], voices[m][0], voices[m][1]);
+        for (int left = step.frames; left > 0; left -= 512) {
+            const int n = std::min(left, 512);
+            mixed.Mix(block.data(), n);
+            advanced.Advance(n);
+        }
+        for (int v = 0; v < 2; ++v) {
+            EXPECT_EQ(mixed.IsPlaying(voices[0][v]), advanced.IsPlaying(voices[1][v])) << step.what << " voice " << v;
+            EXPECT_EQ(mixed.IsPaused(voices[0][v]), advanced.IsPaused(voices[1][v])) << step.what << " voice " << v;
+            EXPECT_DOUBLE_EQ(mixed.Time(voices[0][v]), advanced.Time(voices[1][v])) << step.what << " voice " << v;
+        }
+        EXPECT_EQ(mixed.activeVoiceCount(), advanced.activeVoiceCount()) << step.what;
+    }
+}
+
 TEST(AudioDeviceTimeline, NullDeviceStartsAndEndsVoicesWhenTheSdlCallbackDoes) {
     const engine::AudioClip clip = audio_test::Sine(0.7f);
     Mixer nullMixer, sdlMixer;
