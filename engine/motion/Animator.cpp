@@ -198,7 +198,7 @@ void Animator::Dispatch(const std::string& functionName) {
     if (!go) return;
     bool received = false;
     for (std::size_t i = 0; i < go->components().size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(go->components()[i].get());
+        auto* b = go->components()[i]->AsBehaviour();
         if (!b || b->IsDestroyed()) continue;
         const MethodTable* table = b->Methods();
         if (!table || !table->Find(functionName)) continue;

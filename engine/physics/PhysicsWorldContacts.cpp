@@ -275,7 +275,7 @@ void PhysicsWorldImpl::DeliverTo(const Ref<GameObject>& receiver, const ContactE
     // The behaviours as they are now; ones added by a handler wait for the next step.
     const std::size_t base = receivers_.size();
     for (const auto& c : go->components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroyed()) receivers_.emplace_back(b);
+        if (auto* b = c->AsBehaviour(); b && !b->IsDestroyed()) receivers_.emplace_back(b);
     const std::size_t end = receivers_.size();
     for (std::size_t i = base; i < end; ++i) {
         // A handler may destroy or deactivate the receiver: then it hears no more.

@@ -26,6 +26,8 @@ struct Coroutine {
 // OnDestroy on destruction if it woke.
 class Behaviour : public Component {
 public:
+    Behaviour* AsBehaviour() final { return this; }
+    const Behaviour* AsBehaviour() const final { return this; }
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     // Active in the hierarchy, enabled, and OnEnable has run.

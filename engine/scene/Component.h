@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -25,6 +26,11 @@ public:
     // Engine notifications for engine-side components (colliders re-filter on
     // a layer change, renderers follow activation). Game code has no need.
     virtual void OnLayerChanged() {}
+
+    // The component as a behaviour, or null: the frame loop and the contact
+    // delivery ask this of every component, far more cheaply than a cast.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
+    virtual const Behaviour* AsBehaviour() const { return nullptr; }
 
 protected:
     Component() = default;

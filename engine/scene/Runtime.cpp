@@ -240,7 +240,7 @@ GameObject* Runtime::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void Runtime::OnComponentAdded(GameObject& owner, Component& component) {
-    auto* b = dynamic_cast<Behaviour*>(&component);
+    auto* b = component.AsBehaviour();
     if (!b) return;
     behaviours_.push_back(b);
     if (!owner.pendingWake_) Refresh(*b);
@@ -280,7 +280,7 @@ void Runtime::WakeTree(GameObject& root) {
     // Copy the component list: Awake may add components.
     std::vector<Behaviour*> list;
     for (auto& c : root.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.push_back(b);
+        if (auto* b = c->AsBehaviour()) list.push_back(b);
     for (Behaviour* b : list) {
         if (b->IsDestroyed()) continue;
         Refresh(*b);
@@ -292,7 +292,7 @@ void Runtime::WakeTree(GameObject& root) {
 
 void Runtime::StopRoutinesInTree(GameObject& root) {
     for (auto& c : root.components_)
-        if (dynamic_cast<Behaviour*>(c.get())) engineRoutines_.KillOwner(c->GetInstanceID());
+        if (c->AsBehaviour()) engineRoutines_.KillOwner(c->GetInstanceID());
     for (Transform* child : root.transform_->children()) StopRoutinesInTree(*child->gameObject());
 }
 
@@ -319,7 +319,7 @@ void Runtime::EndBuild() {
         if (go->IsDestroyed()) continue;
         std::vector<Behaviour*> list;
         for (auto& c : go->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.push_back(b);
+            if (auto* b = c->AsBehaviour()) list.push_back(b);
         for (Behaviour* b : list)
             if (!b->IsDestroyed()) Refresh(*b);
     }
@@ -391,7 +391,7 @@ void Runtime::DestroyTree(GameObject& root) {
     // Callbacks first, parents before children: OnDisable, then OnDestroy.
     std::vector<Behaviour*> list;
     for (auto& c : root.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.push_back(b);
+        if (auto* b = c->AsBehaviour()) list.push_back(b);
     for (Behaviour* b : list) {
         if (b->enabledNow_) {
             b->enabledNow_ = false;
@@ -419,7 +419,7 @@ void Runtime::ProcessDestruction() {
             }
             // A single component.
             auto* c = static_cast<Component*>(o);
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = c->AsBehaviour()) {
                 if (b->enabledNow_) {
                     b->enabledNow_ = false;
                     b->OnDisable();
@@ -458,7 +458,7 @@ void Runtime::ProcessDestruction() {
             }
             for (GameObject* g : tree) {
                 for (auto& c : g->components_)
-                    if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                    if (auto* b = c->AsBehaviour())
                         for (auto& slot : behaviours_)
                             if (slot == b) slot = nullptr;
                 // Swap-remove from the object list.

@@ -27,7 +27,7 @@ constexpr int kDrawOrder = 100;
 constexpr int kMousePointer = -1;
 
 bool Listening(const Component* c) {
-    const auto* b = dynamic_cast<const Behaviour*>(c);
+    const auto* b = c->AsBehaviour();
     return b && !b->IsDestroyed() && b->isActiveAndEnabled();
 }
 
