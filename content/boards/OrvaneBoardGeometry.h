@@ -40,8 +40,11 @@ inline constexpr Arc kTopArch{{0.0f, 8.6f}, {7.55f, 4.75f}, 180.0f, 0.0f, 28};
 
 // ---- Lower lanes ---------------------------------------------------------
 
-// The left inlane guide: down beside the outlane, then in to the flipper's pivot.
-inline constexpr Point kLeftInlaneGuide[] = {{-6.3f, -4.6f}, {-6.3f, -8.3f}, {-3.55f, -9.85f}};
+// The left inlane guide: down beside the outlane, then in to the flipper. It
+// ends just above the top of the flipper's pivot, so a ball rolling down the
+// inlane steps on to the flipper; ending lower, beside the pivot, it left a
+// notch where a ball came to rest for good.
+inline constexpr Point kLeftInlaneGuide[] = {{-6.3f, -4.6f}, {-6.3f, -8.3f}, {-3.45f, -9.55f}};
 // The rounded top of the inlane guide, where balls split between inlane and outlane.
 inline constexpr Point kLeftInlanePost{-6.3f, -4.6f};
 inline constexpr float kInlanePostRadius = 0.22f;
