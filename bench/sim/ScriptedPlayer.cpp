@@ -23,6 +23,10 @@ constexpr double kFlipRest = 0.05;
 constexpr float kLookAhead = 0.06f;
 // A ball rising faster than this is leaving the flipper, not arriving.
 constexpr float kRisingSpeed = 3.0f;
+// A ball resting on a raised flipper (or on its pivot) is not flipped at:
+// flipping again and again only holds it there. The player lets it roll
+// down the flipper first and flips as it comes, as a player would.
+constexpr float kRestingSpeed = 0.5f;
 
 // The launcher: thinking time once armed, charge times (the gauge passes its
 // minimum after about 0.3 s and is full at 0.8 s), and the aiming drag.
@@ -83,6 +87,7 @@ bool ScriptedPlayer::BallNearFlipper(const TableView& view, const FlipperView& f
     if (!flipper.present) return false;
     for (const BallSample& ball : view.balls) {
         if (ball.held || ball.velocity.y > kRisingSpeed) continue;
+        if (glm::dot(ball.velocity, ball.velocity) < kRestingSpeed * kRestingSpeed) continue;
         const Vector2 ahead = ball.position + ball.velocity * kLookAhead;
         if (DistanceToBar(ball.position, flipper.pivot, flipper.tip) <= kFlipReach ||
             DistanceToBar(ahead, flipper.pivot, flipper.tip) <= kFlipReach)

@@ -3,7 +3,8 @@
 // answers with touches, the way fingers on a phone would:
 //
 // - a flipper half is held for a moment when a free ball comes near that
-//   flipper's bar, after a short reaction time;
+//   flipper's bar, after a short reaction time (a ball at rest there is left
+//   to roll down the flipper first: flipping at it only holds it);
 // - the launcher, once armed, gets a finger that holds for a random charge
 //   (now and then too short, so the refusal path plays too), drags sideways
 //   to aim and lifts to fire;

@@ -71,7 +71,9 @@ TEST(ScriptedPlayer, FlipsTheSideWhoseFlipperTheBallComesTo) {
     };
     const Case cases[] = {
         {"falling onto the left flipper", {1, {-2.2f, -10.0f}, {0.0f, -6.0f}, false}, 1, 0},
-        {"resting on the right flipper", {1, {2.0f, -10.3f}, {0.0f, 0.0f}, false}, 0, 1},
+        {"resting on the raised right flipper: let it roll", {1, {2.0f, -10.3f}, {0.0f, 0.0f}, false}, 0, 0},
+        {"rolling down the right flipper", {1, {2.0f, -10.3f}, {-1.5f, -1.0f}, false}, 0, 1},
+        {"resting on the left pivot", {1, {-3.3f, -9.1f}, {0.0f, 0.0f}, false}, 0, 0},
         {"up the table", {1, {0.0f, 5.0f}, {0.0f, -6.0f}, false}, 0, 0},
         {"flying off the left flipper", {1, {-2.2f, -10.0f}, {2.0f, 20.0f}, false}, 0, 0},
         {"held on the left flipper", {1, {-2.2f, -10.0f}, {0.0f, 0.0f}, true}, 0, 0},
