@@ -39,9 +39,25 @@ using orvane::GlobalDeclarations;
 
 constexpr std::string_view kBackgroundElements = GlobalDeclarations::SortingLayers::BackgroundElements;
 
+// Behind each outer wall, a solid block the height of the wall: a ball that
+// a flipper or a kicker squeezes hard against a wall line is pushed back on
+// to the table instead of through it.
+void BuildWallBacking(Transform* board, bool right) {
+    const Point bottom = right ? Mirror(kLeftOuterWall[0]) : kLeftOuterWall[0];
+    const Point top = right ? Mirror(kLeftOuterWall[1]) : kLeftOuterWall[1];
+    constexpr float kDepth = 1.2f;
+    const float outward = right ? 1.0f : -1.0f;
+    GameObject* backing = MakeObject(right ? "RightWallBacking" : "LeftWallBacking", board,
+                                     {bottom.x + outward * 0.5f * kDepth, 0.5f * (bottom.y + top.y), 0.0f});
+    backing->SetLayer(GlobalDeclarations::Layers::Terrain);
+    backing->AddComponent<engine::BoxCollider2D>()->SetSize({kDepth, top.y - bottom.y});
+}
+
 void BuildOuterWalls(Transform* board) {
     NeonWall("LeftOuterWall", board, Points(kLeftOuterWall), WallNeon());
     NeonWall("RightOuterWall", board, MirroredPoints(kLeftOuterWall), WallNeon());
+    BuildWallBacking(board, false);
+    BuildWallBacking(board, true);
 }
 
 void BuildLowerLanes(Transform* board) {
