@@ -20,6 +20,8 @@ void RampStarManager::Awake() {
     VantorBehaviour2D::Awake();
     if (engine::GameObject* star = RampStar.Get()) {
         _originalPosition = star->transform()->position();
+        _originalScale = star->transform()->localScale();
+        _originalAngles = star->transform()->localEulerAngles();
         star->SetActive(false);
         star->transform()->SetPosition(transform()->position());
     }
@@ -31,17 +33,19 @@ void RampStarManager::OnEnable() {
     engine::GameObject* star = RampStar.Get();
     if (!star) return;
     engine::Transform* flying = star->transform();
+    // A star called in again while still flying starts afresh: its resting
+    // size and turn are the ones it had when the board was built, not the
+    // half-way values of the last flight.
+    engine::Tweens::KillTarget(flying);
     flying->SetPosition(transform()->position());
     star->SetActive(true);
     engine::Tweens::Move(flying, _originalPosition, kFlightTime);
 
-    const engine::Vector3 scale = flying->localScale();
-    flying->SetLocalScale(scale * kStartScale);
-    engine::Tweens::Scale(flying, scale, kSpinTime);
+    flying->SetLocalScale(_originalScale * kStartScale);
+    engine::Tweens::Scale(flying, _originalScale, kSpinTime);
 
-    const engine::Vector3 angles = flying->localEulerAngles();
     flying->SetLocalEulerAngles({0.0f, 0.0f, kStartTurn});
-    engine::Tweens::LocalRotate(flying, angles, kSpinTime, engine::RotateMode::FastBeyond360);
+    engine::Tweens::LocalRotate(flying, _originalAngles, kSpinTime, engine::RotateMode::FastBeyond360);
 
     if (MusicManager* music = MusicManager::Instance.Get()) music->PlayStarRamp();
 }

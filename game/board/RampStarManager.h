@@ -23,6 +23,8 @@ public:
 
 private:
     engine::Vector3 _originalPosition{0.0f};
+    engine::Vector3 _originalScale{1.0f};
+    engine::Vector3 _originalAngles{0.0f};
 };
 
 }  // namespace orvane
