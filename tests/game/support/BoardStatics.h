@@ -16,6 +16,11 @@
 #include "game/core/ScreenOrientationSetter.h"
 #include "game/core/TapInput.h"
 #include "game/core/VantorPoolManager.h"
+#include "game/enemies/CollateralDamageManager.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/enemies/FreezeLogic.h"
+#include "game/enemies/ShootingTarget.h"
+#include "game/enemies/ShootingTargetGroup.h"
 #include "game/missions/LevelController.h"
 #include "game/missions/MissionSystem.h"
 #include "game/missions/OrvaneMissionManager.h"
@@ -72,6 +77,11 @@ inline void ResetBoardStatics() {
     GameHudController::ResetStatics();
     PauseMenuEnabled::ResetStatics();
     BallInAreaTrigger::ResetStatics();
+    CollateralDamageManager::ResetStatics();
+    EnemyManager::ResetStatics();
+    FreezeLogic::ResetStatics();
+    ShootingTarget::ResetStatics();
+    ShootingTargetGroup::ResetStatics();
     GuardianController::ResetStatics();
     SecondFloorExit::ResetStatics();
     SeatController::ResetStatics();
