@@ -34,18 +34,6 @@ Bumper2d::Bumper2d() {
     callbackFlags_ = 0;
 }
 
-engine::Rigidbody2D* Bumper2d::HittingBody(engine::Collider2D* hittingCollider) {
-    if (!hittingCollider) return nullptr;
-    if (auto* base = hittingCollider->gameObject()->GetComponent<VantorBehaviour2D>())
-        if (engine::Rigidbody2D* body = base->rigidbody2D()) return body;
-    return hittingCollider->attachedRigidbody();
-}
-
-engine::Quaternion Bumper2d::ZRotationFromTo(engine::Vector2 from, engine::Vector2 to) {
-    if (glm::length(from) <= 0.0f || glm::length(to) <= 0.0f) return engine::QuaternionIdentity();
-    const float degrees = (std::atan2(to.y, to.x) - std::atan2(from.y, from.x)) * engine::Mathf::Rad2Deg;
-    return engine::QuaternionZ(degrees);
-}
 
 void Bumper2d::Awake() {
     VantorBehaviour2D::Awake();
@@ -109,7 +97,7 @@ void Bumper2d::PlayHitAnimation() {
 
 void Bumper2d::ApplyForceToCollisionObject(const engine::ContactPoint2D& contact, engine::GameObject* hittingObject,
                                            float forceFactor) {
-    engine::Rigidbody2D* body = HittingBody(contact.collider);
+    engine::Rigidbody2D* body = contact.rigidbody;
     if (!body || !hittingObject) return;
 
     const engine::Vector3 vector = OverrideBumperForce ? CustomBumperForceVector
@@ -143,9 +131,9 @@ void Bumper2d::DoEffects(const engine::ContactPoint2D& contact, float relativeSp
 
     if (engine::GameObject* effect = VantorPoolManager::GetImpactParticleByMagnitude(relativeSpeed)) {
         engine::Transform* placed = effect->transform();
-        placed->SetRotation(ZRotationFromTo({GD::VECTOR_LEFT.x, GD::VECTOR_LEFT.y}, contact.normal));
+        placed->SetRotation(HelperMethods::ZRotationFromTo({GD::VECTOR_LEFT.x, GD::VECTOR_LEFT.y}, contact.normal));
         placed->SetPosition({contact.point.x, contact.point.y, 0.0f});
-        if (engine::SpriteRenderer* own = gameObject()->GetComponent<engine::SpriteRenderer>())
+        if (const engine::SpriteRenderer* own = spriteRenderer())
             HelperMethods::ChangeParticleRendererSortingLayerAndOrder(effect, own->sortingLayerID(),
                                                                       own->sortingOrder() + kEffectOrderOffset);
     }

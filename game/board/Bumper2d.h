@@ -49,13 +49,6 @@ public:
     const std::string& HitClipName() const { return _animationClipName; }
     const std::string& SoftClipName() const { return _softAnimationClipName; }
 
-    // The body a board part pushes when it is hit by `hittingCollider`: the
-    // one the hitting object's common base behaviour sees, else the body the
-    // collider is attached to. Null when there is none.
-    static engine::Rigidbody2D* HittingBody(engine::Collider2D* hittingCollider);
-    // The turn about z that carries `from` onto `to`; none for a zero vector.
-    static engine::Quaternion ZRotationFromTo(engine::Vector2 from, engine::Vector2 to);
-
     void Awake() override;
     void OnCollisionEnter2D(engine::Collision2D& collision) override;
 

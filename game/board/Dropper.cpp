@@ -11,7 +11,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Transform.h"
-#include "game/board/Bumper2d.h"
 #include "game/board/RingRope.h"
 #include "game/core/HelperMethods.h"
 #include "game/core/MusicManager.h"
@@ -183,7 +182,7 @@ void Dropper::DoEffects(engine::Vector3 ballPosition) {
     if (!effect) return;
     engine::Transform* placed = effect->transform();
     placed->SetRotation(
-        Bumper2d::ZRotationFromTo({GD::VECTOR_LEFT.x, GD::VECTOR_LEFT.y}, {ballPosition.x, ballPosition.y}));
+        HelperMethods::ZRotationFromTo({GD::VECTOR_LEFT.x, GD::VECTOR_LEFT.y}, {ballPosition.x, ballPosition.y}));
     placed->SetPosition(ballPosition);
     if (const engine::SpriteRenderer* plate = _background.Get())
         HelperMethods::ChangeParticleRendererSortingLayerAndOrder(effect, plate->sortingLayerID(),

@@ -30,7 +30,7 @@ void RingRope::Awake() {
 bool RingRope::NormalPush(engine::Collision2D& collision, engine::Transform* part, float keep) {
     if (collision.contactCount() == 0 || !part) return false;
     const engine::ContactPoint2D contact = collision.GetContact(0);
-    engine::Rigidbody2D* body = Bumper2d::HittingBody(contact.collider);
+    engine::Rigidbody2D* body = contact.rigidbody;
     engine::Transform* ball = collision.transform();
     if (!body || !ball) return false;
 

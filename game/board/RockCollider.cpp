@@ -3,7 +3,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/board/Bumper2d.h"
+#include "game/core/HelperMethods.h"
 #include "game/core/GlobalDeclarations.h"
 #include "game/core/MusicManager.h"
 #include "game/core/VantorPoolManager.h"
@@ -19,7 +19,7 @@ void PlaceAtContact(engine::GameObject* effect, engine::Vector2 point, engine::V
     engine::Transform* placed = effect->transform();
     placed->SetPosition({point.x, point.y, 0.0f});
     const engine::Vector3 position = placed->position();
-    placed->SetRotation(placed->rotation() * Bumper2d::ZRotationFromTo({position.x, position.y}, -normal));
+    placed->SetRotation(placed->rotation() * HelperMethods::ZRotationFromTo({position.x, position.y}, -normal));
 }
 }  // namespace
 

@@ -26,8 +26,6 @@ namespace {
 
 using GD = GlobalDeclarations;
 
-float AngleDegrees(engine::Vector2 v) { return std::atan2(v.y, v.x) * engine::Mathf::Rad2Deg; }
-
 BoardStateManager* Board() { return BoardStateManager::Instance.Get(); }
 
 }  // namespace
@@ -120,16 +118,15 @@ void Seat::SpawnImpactEffects(engine::GameObject* sparkles, engine::GameObject* 
     const engine::Vector3 position = transform()->position();
     if (sparkles) {
         // The sparkles point left in their own frame; turn that onto the normal.
-        const float degrees = AngleDegrees(normal) - AngleDegrees({GD::VECTOR_LEFT.x, GD::VECTOR_LEFT.y});
         sparkles->transform()->SetPosition({point.x, point.y, position.z});
-        sparkles->transform()->SetRotation(engine::QuaternionZ(degrees));
+        sparkles->transform()->SetRotation(
+            HelperMethods::ZRotationFromTo({GD::VECTOR_LEFT.x, GD::VECTOR_LEFT.y}, normal));
     }
     if (shards) {
         // As a switch throws them: the turn from the seat's direction (seen
         // from the origin) to the contact's.
-        const float degrees = AngleDegrees(point) - AngleDegrees({position.x, position.y});
         shards->transform()->SetPosition({point.x, point.y, position.z});
-        shards->transform()->SetRotation(engine::QuaternionZ(degrees));
+        shards->transform()->SetRotation(HelperMethods::ZRotationFromTo({position.x, position.y}, point));
         if (const engine::SpriteRenderer* renderer = spriteRenderer())
             HelperMethods::ChangeParticleRendererSortingLayer(shards, renderer->sortingLayerID());
     }

@@ -22,17 +22,6 @@ namespace {
 
 using GD = GlobalDeclarations;
 
-// The turn about z that carries the direction of `from` onto that of `to`
-// (both taken from the world origin); none when either has no direction.
-engine::Quaternion TurnFromTo(engine::Vector2 from, engine::Vector2 to) {
-    constexpr float kTiny = 1e-6f;
-    if (from.x * from.x + from.y * from.y < kTiny || to.x * to.x + to.y * to.y < kTiny)
-        return engine::QuaternionIdentity();
-    constexpr float kDegrees = 57.29577951308232f;
-    const float angle = (std::atan2(to.y, to.x) - std::atan2(from.y, from.x)) * kDegrees;
-    return engine::QuaternionEuler(0.0f, 0.0f, angle);
-}
-
 void SetActiveIfSet(const engine::Ref<engine::GameObject>& target, bool active) {
     if (engine::GameObject* object = target.Get()) object->SetActive(active);
 }
@@ -75,7 +64,7 @@ void Switch::OnCollisionEnter2D(engine::Collision2D& collision) {
     engine::GameObject* shards = VantorPoolManager::GetYellowShards();
     if (shards) {
         shards->transform()->SetPosition({contact.point.x, contact.point.y, position.z});
-        shards->transform()->SetRotation(TurnFromTo(centre, contact.point));
+        shards->transform()->SetRotation(HelperMethods::ZRotationFromTo(centre, contact.point));
     }
 
     if (engine::Rigidbody2D* ball = collision.rigidbody()) BlockPush::Apply(*ball, contact.point, contact.normal, centre);

@@ -363,6 +363,12 @@ engine::Vector3 HelperMethods::ConvertAngleIntoForceVector(float angle, float pe
     return {f * force.x, dampening * (1.0f - f) * force.y, 0.0f};
 }
 
+engine::Quaternion HelperMethods::ZRotationFromTo(engine::Vector2 from, engine::Vector2 to) {
+    if (glm::length(from) <= 0.0f || glm::length(to) <= 0.0f) return engine::QuaternionIdentity();
+    const float degrees = (std::atan2(to.y, to.x) - std::atan2(from.y, from.x)) * engine::Mathf::Rad2Deg;
+    return engine::QuaternionZ(degrees);
+}
+
 float HelperMethods::AngleBetweenVector2(const engine::Vector2& vec1, const engine::Vector2& vec2) {
     const engine::Vector2 difference = vec2 - vec1;
     const float length = glm::length(difference);

@@ -152,6 +152,10 @@ public:
     // Degrees from the direction (1, 0) to vec2 - vec1, negative when vec2 lies
     // below vec1.
     static float AngleBetweenVector2(const engine::Vector2& vec1, const engine::Vector2& vec2);
+    // The turn about z that carries the direction of `from` onto that of `to`;
+    // none when either has no length. Effects placed at a hit use it to point
+    // along the contact.
+    static engine::Quaternion ZRotationFromTo(engine::Vector2 from, engine::Vector2 to);
 
     // Back to the start-up state: ResolutionSet false and the shared generator
     // at its default seed (the game itself never re-seeds it).

@@ -1,4 +1,5 @@
 #include "game/board/Bumper2d.h"
+#include "game/core/HelperMethods.h"
 
 #include <gtest/gtest.h>
 
@@ -251,7 +252,7 @@ TEST(ZRotationFromToTest, TurnsTheFirstDirectionOntoTheSecond) {
     const Case cases[] = {{{-1, 0}, {0, 1}, -90.0f}, {{-1, 0}, {1, 0}, 180.0f}, {{-1, 0}, {-1, 0}, 0.0f},
                           {{1, 1}, {-1, 1}, 90.0f}, {{0, 0}, {1, 0}, 0.0f}};
     for (const Case& c : cases) {
-        const engine::Quaternion q = orvane::Bumper2d::ZRotationFromTo(c.from, c.to);
+        const engine::Quaternion q = orvane::HelperMethods::ZRotationFromTo(c.from, c.to);
         const Vector3 turned = q * Vector3(c.from.x, c.from.y, 0.0f);
         if (glm::length(c.from) > 0.0f) {
             const Vector2 dir = glm::normalize(Vector2(turned.x, turned.y));
