@@ -98,7 +98,12 @@ engine::Routine Coin2d::_EnableSpriteRendererIn(float delay) {
     SetColliderEnabled(true);
 }
 
-void Coin2d::OnTriggerEnter2D(engine::Collider2D& other) { StartHandledCoroutine(_DoTriggerLogic(&other)); }
+void Coin2d::OnTriggerEnter2D(engine::Collider2D& other) {
+    // Only a ball taking it starts the routine: every other entry would only
+    // add a handle to the list that lives as long as the object.
+    if (isCollected || !other.CompareTag(GD::Tags::Ball)) return;
+    StartHandledCoroutine(_DoTriggerLogic(&other));
+}
 
 engine::GameObject* Coin2d::Collect() {
     const engine::Vector3 position = transform()->position();

@@ -147,7 +147,12 @@ void EnergyBall::RestoreIdleAnimation() {
     if (engine::SkeletonAnimation* skeleton = EnergySkeletonAnimation.Get()) skeleton->SetAnimation(0, "idle", true);
 }
 
-void EnergyBall::OnTriggerEnter2D(engine::Collider2D& other) { StartHandledCoroutine(_DoTriggerLogic(&other)); }
+void EnergyBall::OnTriggerEnter2D(engine::Collider2D& other) {
+    // Only a ball taking it starts the routine: every other entry would only
+    // add a handle to the list that lives as long as the object.
+    if (isCollected || !other.CompareTag(GD::Tags::Ball)) return;
+    StartHandledCoroutine(_DoTriggerLogic(&other));
+}
 
 void EnergyBall::Collect() {
     OrvaneMissionManager::IncreaseTotalEnergy(1);

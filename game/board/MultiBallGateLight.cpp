@@ -5,7 +5,7 @@
 
 namespace orvane {
 
-MultiBallGateLight::MultiBallGateLight() { callbackFlags_ = kWantsLateUpdate; }
+MultiBallGateLight::MultiBallGateLight() { callbackFlags_ = 0; }
 
 void MultiBallGateLight::Start() {
     engine::Animator* light = animator();
@@ -14,21 +14,15 @@ void MultiBallGateLight::Start() {
     if (OrvaneMissionManager* missions = OrvaneMissionManager::Instance.Get())
         missions->MultiBallGateLights.emplace_back(light);
     if (light) light->SetEnabled(false);
-    _wasLit = false;
 }
 
-void MultiBallGateLight::LateUpdate() {
-    engine::Animator* light = animator();
-    const bool lit = light && light->enabled();
-    if (_wasLit && !lit && light) {
-        // Back to the clip's first pose: the lamp's dark look.
-        const auto& clips = light->animationClips();
-        if (!clips.empty()) {
-            light->Play(clips.front().name, 0, 0.0f);
-            light->Advance(0.0f);
-        }
+void MultiBallGateLight::PutOut(engine::Animator& light) {
+    const auto& clips = light.animationClips();
+    if (!clips.empty()) {
+        light.Play(clips.front().name, 0, 0.0f);
+        light.Advance(0.0f);
     }
-    _wasLit = lit;
+    light.SetEnabled(false);
 }
 
 }  // namespace orvane

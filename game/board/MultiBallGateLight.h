@@ -1,9 +1,13 @@
 #pragma once
 // One lamp of the multiball gate: its animator is the light. The mission
-// manager switches the animator on when a switch goes down and off when
-// multiball ends.
+// manager switches the animator on when a switch goes down and puts the lamp
+// out (PutOut) when multiball ends.
 
 #include "game/core/VantorBehaviour2D.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
 
 namespace orvane {
 
@@ -12,13 +16,11 @@ public:
     MultiBallGateLight();
 
     void Start() override;
-    // An animator that is switched off holds its pose, which would leave the
-    // lamp glowing after multiball; when the lamp sees its animator go off it
-    // puts it back on the first frame of its clip, the dark one.
-    void LateUpdate() override;
 
-private:
-    bool _wasLit = false;
+    // Switches the lamp's animator off on the first frame of its clip, the
+    // dark one: an animator that is merely switched off holds its pose, which
+    // would leave the lamp glowing after multiball.
+    static void PutOut(engine::Animator& light);
 };
 
 }  // namespace orvane

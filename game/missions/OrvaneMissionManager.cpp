@@ -34,6 +34,7 @@
 #include "game/board/EnergyBlock.h"
 #include "game/board/MissionIndicator.h"
 #include "game/board/MultiBallGate.h"
+#include "game/board/MultiBallGateLight.h"
 #include "game/board/StarController.h"
 #include "game/board/GuardianController.h"
 
@@ -507,7 +508,7 @@ void OrvaneMissionManager::ResetMultiBall() {
         engine::Tweens::OrthoSize(camera, D::BottomFloorOrthoSize, 1.0f).SetEase(engine::Ease::Linear);
     for (std::size_t i = 0; i < Switches.size(); ++i) {
         if (i < MultiBallGateLights.size())
-            if (engine::Animator* light = MultiBallGateLights[i].Get()) light->SetEnabled(false);
+            if (engine::Animator* light = MultiBallGateLights[i].Get()) MultiBallGateLight::PutOut(*light);
         ResetSwitch(Switches[i]);
     }
     _currentButtons = static_cast<int>(Switches.size());
