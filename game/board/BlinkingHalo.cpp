@@ -8,9 +8,8 @@ namespace orvane {
 
 void BlinkingHalo::Awake() {
     VantorBehaviour2D::Awake();
-    _spriteRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
     _currentColor = 0;
-    engine::SpriteRenderer* sprite = _spriteRenderer.Get();
+    engine::SpriteRenderer* sprite = spriteRenderer();
     if (sprite && !ColorsInTransition.empty()) sprite->SetColor(ColorsInTransition[0]);
 }
 
@@ -20,7 +19,7 @@ void BlinkingHalo::Update() {
     _cooldownElapsed = 0.0f;
     if (ColorsInTransition.empty()) return;
     _currentColor = (_currentColor + 1) % static_cast<int>(ColorsInTransition.size());
-    if (engine::SpriteRenderer* sprite = _spriteRenderer.Get())
+    if (engine::SpriteRenderer* sprite = spriteRenderer())
         sprite->SetColor(ColorsInTransition[static_cast<std::size_t>(_currentColor)]);
 }
 

@@ -27,7 +27,6 @@ public:
 private:
     int _currentColor = 0;
     float _cooldownElapsed = 0.0f;
-    engine::Ref<engine::SpriteRenderer> _spriteRenderer;
 };
 
 }  // namespace orvane

@@ -8,13 +8,8 @@ namespace orvane {
 
 BoardLight::BoardLight() { callbackFlags_ = 0; }
 
-void BoardLight::Awake() {
-    VantorBehaviour2D::Awake();
-    _animator = gameObject()->GetComponent<engine::Animator>();
-}
-
 void BoardLight::OnEnable() {
-    if (engine::Animator* clips = _animator.Get()) clips->SetEnabled(false);
+    if (engine::Animator* clips = animator()) clips->SetEnabled(false);
     if (engine::SpriteRenderer* sprite = spriteRenderer()) sprite->SetEnabled(!DelaySpriteEnabled);
     // The fade-in of an earlier switching-on would show this one early.
     engine::Scheduler::Kill(_lightUp);
@@ -25,7 +20,7 @@ engine::Routine BoardLight::LightUp(float halfDelay) {
     co_await engine::WaitForSeconds(halfDelay);
     if (engine::SpriteRenderer* sprite = spriteRenderer()) sprite->SetEnabled(true);
     co_await engine::WaitForSeconds(halfDelay);
-    if (engine::Animator* clips = _animator.Get()) clips->SetEnabled(true);
+    if (engine::Animator* clips = animator()) clips->SetEnabled(true);
 }
 
 }  // namespace orvane

@@ -22,13 +22,11 @@ public:
     // The sprite waits for half the delay instead of showing at once.
     bool DelaySpriteEnabled = false;
 
-    void Awake() override;
     void OnEnable() override;
 
 private:
     engine::Routine LightUp(float halfDelay);
 
-    engine::Ref<engine::Animator> _animator;
     engine::RoutineHandle _lightUp;
 };
 

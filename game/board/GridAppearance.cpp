@@ -34,18 +34,9 @@ engine::VectorGrid* GridAppearance::Grid() {
     return _backgroundGrid.Get();
 }
 
-engine::Material* GridAppearance::GridMaterial() {
-    if (!_cachedMaterial) {
-        if (!_cachedMeshRenderer) _cachedMeshRenderer = gameObject()->GetComponent<engine::Renderer>();
-        if (engine::Renderer* renderer = _cachedMeshRenderer.Get()) _cachedMaterial = renderer->material();
-    }
-    return _cachedMaterial.Get();
-}
-
 void GridAppearance::Start() {
-    _cachedMeshRenderer = gameObject()->GetComponent<engine::Renderer>();
     _backgroundGrid = gameObject()->GetComponent<engine::VectorGrid>();
-    GridMaterial();
+    material();
     engine::VectorGrid* grid = _backgroundGrid.Get();
     if (!grid) return;
     _originalColor = grid->thickLineSpawnColor();
@@ -72,8 +63,7 @@ void GridAppearance::AddLightToGrid(engine::Vector3 position, float radius, engi
     if (!grid) return;
     try {
         for (const Ring& ring : kRings) {
-            grid->AddForce(position, 0.0f, radius * ring.radius, color.WithAlpha(color.a * ring.alpha), true, true,
-                           overrideColor);
+            grid->ApplyLight(position, radius * ring.radius, color.WithAlpha(color.a * ring.alpha), overrideColor);
         }
     } catch (const std::exception& failure) {
         engine::Log::Error(std::string("Exception: ") + failure.what());
@@ -81,7 +71,7 @@ void GridAppearance::AddLightToGrid(engine::Vector3 position, float radius, engi
 }
 
 void GridAppearance::SetColor(engine::Sprite* newTexture) {
-    if (engine::Material* material = GridMaterial()) material->SetMainTexture(newTexture);
+    if (engine::Material* own = material()) own->SetMainTexture(newTexture);
 }
 
 }  // namespace orvane

@@ -37,11 +37,8 @@ public:
 
 private:
     engine::VectorGrid* Grid();
-    engine::Material* GridMaterial();
 
     engine::Color _originalColor;
-    engine::Ref<engine::Renderer> _cachedMeshRenderer;
-    engine::Ref<engine::Material> _cachedMaterial;
     engine::Ref<engine::VectorGrid> _backgroundGrid;
     engine::Color _transitionColor;
     engine::Tween _transition;
