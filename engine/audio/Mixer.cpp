@@ -263,12 +263,21 @@ Mixer::Controls Mixer::ControlsLocked(const Voice& v) const {
 
 void Mixer::Mix(float* out, int frames) {
     if (!out || frames <= 0) return;
-    std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * kChannels, 0.0f);
+    MixAll<true>(out, frames);
+}
+
+void Mixer::Advance(int frames) {
+    if (frames > 0) MixAll<false>(nullptr, frames);
+}
+
+template <bool kWrite>
+void Mixer::MixAll(float* out, int frames) {
+    if constexpr (kWrite) std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * kChannels, 0.0f);
     std::lock_guard lock(mutex_);
 
     for (Voice& v : voices_) {
         if (v.kind == Kind::Free || v.state == State::Stopped || !v.clip) continue;
-        MixVoice<true>(v, ControlsLocked(v), out, frames);
+        MixVoice<kWrite>(v, ControlsLocked(v), out, frames);
     }
 
     // The listener's volume, and a hard limit so a pile-up distorts rather
@@ -277,24 +286,13 @@ void Mixer::Mix(float* out, int frames) {
     float gain = masterGain_;
     for (int i = 0; i < frames; ++i) {
         gain += (target - gain) * kGainGlide;
-        float& l = out[2 * i];
-        float& r = out[2 * i + 1];
-        l = std::clamp(l * gain, -1.0f, 1.0f);
-        r = std::clamp(r * gain, -1.0f, 1.0f);
+        if constexpr (kWrite) {
+            float& l = out[2 * i];
+            float& r = out[2 * i + 1];
+            l = std::clamp(l * gain, -1.0f, 1.0f);
+            r = std::clamp(r * gain, -1.0f, 1.0f);
+        }
     }
-    masterGain_ = gain;
-}
-
-void Mixer::Advance(int frames) {
-    if (frames <= 0) return;
-    std::lock_guard lock(mutex_);
-    for (Voice& v : voices_) {
-        if (v.kind == Kind::Free || v.state == State::Stopped || !v.clip) continue;
-        MixVoice<false>(v, ControlsLocked(v), nullptr, frames);
-    }
-    const float target = masterVolume_;
-    float gain = masterGain_;
-    for (int i = 0; i < frames; ++i) gain += (target - gain) * kGainGlide;
     masterGain_ = gain;
 }
 

@@ -124,6 +124,9 @@ private:
     Controls ControlsLocked(const Voice& voice) const;
     // With kWrite false the samples are neither read nor written; everything
     // else about the voice moves the same.
+    // Mix and Advance in one: with kWrite false no sample is touched.
+    template <bool kWrite>
+    void MixAll(float* out, int frames);
     template <bool kWrite>
     void MixVoice(Voice& voice, const Controls& controls, float* out, int frames);
 
