@@ -94,44 +94,41 @@ void ShowBanner(float delay, const std::string& text, engine::Sprite* icon, cons
 
 // ---- Calls into the board objects (see the includes above).
 
-void TellSwitchMissionChanged([[maybe_unused]] const engine::Ref<Switch>& target, [[maybe_unused]] BadgeType kind) {
+void TellSwitchMissionChanged(const engine::Ref<Switch>& target, BadgeType kind) {
     if (Switch* s = target.Get()) s->MissionChanged(kind);
 }
-void ResetSwitch([[maybe_unused]] const engine::Ref<Switch>& target) {
+void ResetSwitch(const engine::Ref<Switch>& target) {
     if (Switch* s = target.Get()) s->Reset();
 }
-void TellDropperMissionChanged([[maybe_unused]] const engine::Ref<Dropper>& target, [[maybe_unused]] BadgeType kind) {
+void TellDropperMissionChanged(const engine::Ref<Dropper>& target, BadgeType kind) {
     if (Dropper* d = target.Get()) d->MissionChanged(kind);
 }
-void DeactivateDropper([[maybe_unused]] const engine::Ref<Dropper>& target) {
+void DeactivateDropper(const engine::Ref<Dropper>& target) {
     if (Dropper* d = target.Get()) d->Deactivate();
 }
-void TellEnergyBlockMissionChanged([[maybe_unused]] const engine::Ref<EnergyBlock>& target,
-                                   [[maybe_unused]] BadgeType kind) {
+void TellEnergyBlockMissionChanged(const engine::Ref<EnergyBlock>& target, BadgeType kind) {
     if (EnergyBlock* b = target.Get()) b->MissionChanged(kind);
 }
-void RestoreEnergyBall([[maybe_unused]] const engine::Ref<EnergyBall>& target, [[maybe_unused]] int ballLevel) {
+void RestoreEnergyBall(const engine::Ref<EnergyBall>& target, int ballLevel) {
     EnergyBall* ball = target.Get();
     if (!ball || !ball->isCollected) return;
     ball->gameObject()->SetActive(true);
     ball->Initialize(0.5f, ballLevel);
 }
-void SetIndicatorObjects([[maybe_unused]] const engine::Ref<MissionIndicator>& target,
-                         [[maybe_unused]] BadgeType kind) {
+void SetIndicatorObjects(const engine::Ref<MissionIndicator>& target, BadgeType kind) {
     if (MissionIndicator* i = target.Get()) i->SetIndicatorObjectsActive(kind);
 }
-void DisableIndicatorIfMatching([[maybe_unused]] const engine::Ref<MissionIndicator>& target,
-                                [[maybe_unused]] const std::string& id) {
+void DisableIndicatorIfMatching(const engine::Ref<MissionIndicator>& target, const std::string& id) {
     if (MissionIndicator* i = target.Get()) i->DisableIndicatorIfMatchingId(id);
 }
-void OpenMultiBallGate([[maybe_unused]] const engine::Ref<MultiBallGate>& target) {
+void OpenMultiBallGate(const engine::Ref<MultiBallGate>& target) {
     if (MultiBallGate* gate = target.Get()) gate->OpenGate();
 }
-void TellStarsMissionChanged([[maybe_unused]] BadgeType kind) {
+void TellStarsMissionChanged(BadgeType kind) {
     if (StarController::Instance) StarController::Instance->NotifyMissionListeners(kind);
 }
 // The stars still to take; false without a star controller on the board.
-bool CurrentStars([[maybe_unused]] int& stars) {
+bool CurrentStars(int& stars) {
     if (!StarController::Instance) return false;
     stars = StarController::Instance->GetCurrentStars();
     return true;

@@ -418,8 +418,8 @@ void BoardStateManager::ApplyForceToGrid(engine::Vector3 position, float force) 
     grid->AddForce(position, force, kGridForceRadius, engine::Color::White(), false, false, false);
 }
 
-void BoardStateManager::ApplyLightToGrid([[maybe_unused]] engine::Vector3 position, [[maybe_unused]] float radius,
-                                         [[maybe_unused]] engine::Color lightColor) {
+void BoardStateManager::ApplyLightToGrid(engine::Vector3 position, float radius,
+                                         engine::Color lightColor) {
     if (!_backgroundGrid) return;
     if (GridAppearance* grid = Grid.Get()) grid->AddLightToGrid(position, radius, lightColor, true);
 }
