@@ -61,7 +61,7 @@ GameObject* MakeObject(const std::string& name, engine::Transform* parent, Vecto
 }
 
 engine::LineRenderer* AddNeonLine(GameObject* owner, const std::vector<Vector2>& points, const NeonStyle& style,
-                                  bool loop) {
+                                  bool loop, std::string_view sortingLayer, int order) {
     // The glow first, so the core is drawn over it.
     auto* glow = MakeObject("Glow", owner->transform())->AddComponent<engine::LineRenderer>();
     glow->useWorldSpace = false;
@@ -70,8 +70,8 @@ engine::LineRenderer* AddNeonLine(GameObject* owner, const std::vector<Vector2>&
     glow->SetWidth(style.glowWidth, style.glowWidth);
     glow->SetColors(style.glow, style.glow);
     glow->SetSharedMaterial(engine::Material::DefaultAdditive());
-    glow->SetSortingLayerName(kElements);
-    glow->SetSortingOrder(0);
+    glow->SetSortingLayerName(sortingLayer);
+    glow->SetSortingOrder(order);
 
     auto* core = MakeObject("Core", owner->transform())->AddComponent<engine::LineRenderer>();
     core->useWorldSpace = false;
@@ -79,8 +79,8 @@ engine::LineRenderer* AddNeonLine(GameObject* owner, const std::vector<Vector2>&
     core->SetPositions(ToLinePoints(points));
     core->SetWidth(style.width, style.width);
     core->SetColors(Color::Lerp(Color::White(), style.core, 0.35f), style.core);
-    core->SetSortingLayerName(kElements);
-    core->SetSortingOrder(1);
+    core->SetSortingLayerName(sortingLayer);
+    core->SetSortingOrder(order + 1);
     return core;
 }
 

@@ -42,9 +42,11 @@ NeonStyle SlingshotNeon();  // slingshot faces
 engine::GameObject* MakeObject(const std::string& name, engine::Transform* parent,
                                engine::Vector3 position = engine::Vector3(0.0f));
 
-// A neon line through local points, on the board's element layer.
+// A neon line through local points: its glow at `order` on the sorting layer,
+// its core just above.
 engine::LineRenderer* AddNeonLine(engine::GameObject* owner, const std::vector<engine::Vector2>& points,
-                                  const NeonStyle& style, bool loop = false);
+                                  const NeonStyle& style, bool loop = false,
+                                  std::string_view sortingLayer = "BoardElements", int order = 0);
 
 engine::SpriteRenderer* AddSprite(engine::GameObject* owner, std::string_view sprite, const engine::Color& color,
                                   std::string_view sortingLayer, int order, float scale = 1.0f);

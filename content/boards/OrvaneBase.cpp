@@ -123,8 +123,7 @@ void BuildPlayerBase(Transform* board) {
     const Arc rim{{0.0f, -0.7f}, {3.8f, 1.3f}, 180.0f, 0.0f, 20};
     NeonStyle rimStyle = WallNeon();
     rimStyle.width = 0.1f;
-    auto* rimLine = AddNeonLine(MakeObject("Rim", base->transform()), ArcPoints(rim), rimStyle);
-    rimLine->SetSortingLayerName(kBackgroundElements);
+    AddNeonLine(MakeObject("Rim", base->transform()), ArcPoints(rim), rimStyle, false, kBackgroundElements);
 
     const float lights[] = {-2.4f, -0.8f, 0.8f, 2.4f};
     for (float x : lights) {

@@ -111,12 +111,7 @@ const engine::PhysicsMaterial2D kHoleMaterial{"Metal", 0.1f, 0.0f};
 // A neon line drawn on the second floor's sorting layer, over the lower floor.
 void FloorLine(GameObject* owner, const std::vector<Vector2>& points, const NeonStyle& style, int order,
                bool loop = false) {
-    GameObject* line = MakeObject("Line", owner->transform());
-    AddNeonLine(line, points, style, loop);
-    for (engine::LineRenderer* renderer : line->GetComponentsInChildren<engine::LineRenderer>(true)) {
-        renderer->SetSortingLayerName(kFloorLayer);
-        renderer->SetSortingOrder(order + renderer->sortingOrder());
-    }
+    AddNeonLine(MakeObject("Line", owner->transform()), points, style, loop, kFloorLayer, order);
 }
 
 // A raised wall on a floor's layer, drawn with the floors.

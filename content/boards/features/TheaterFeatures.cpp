@@ -149,9 +149,8 @@ void BuildTheater(const LevelBoardParts& parts) {
     GameObject* stage = MakeObject("TheaterStage", theater->transform());
     const NeonStyle stageNeon{Color::FromHex(0xff3fd2), Color::FromHex(0xff3fd2, 0.35f), 0.08f, 0.45f};
     const float halfRow = -kFirstSeatX + 0.6f;
-    engine::LineRenderer* line =
-        AddNeonLine(stage, {{-halfRow, kSeatRowY - 0.42f}, {halfRow, kSeatRowY - 0.42f}}, stageNeon);
-    line->SetSortingLayerName(SortingLayers::SecondFloor);
+    AddNeonLine(stage, {{-halfRow, kSeatRowY - 0.42f}, {halfRow, kSeatRowY - 0.42f}}, stageNeon, false,
+                SortingLayers::SecondFloor);
     GameObject* wash = MakeObject("TheaterWash", theater->transform(), {0.0f, kSeatRowY, 0.0f});
     AddSprite(wash, "GlowSoft", Color::FromHex(0xff3fd2, 0.22f), SortingLayers::SecondFloor, 2)
         ->SetSharedMaterial(engine::Material::DefaultAdditive());
