@@ -7,8 +7,8 @@
 // Lower half (the base board): the outer walls, the outlanes between the
 // walls and the inlane guides, the slingshots above the inlanes, the two
 // flippers and the drain under them. Upper half (the level board): the top
-// arch with its orbit lane behind an inner rail, the three top lanes, and
-// the open places where later board features stand.
+// arch with its orbit lane behind an inner rail and the three top lanes; the
+// board features (content/boards/features/) fill the rest.
 
 #include <vector>
 
@@ -83,23 +83,6 @@ inline constexpr Point kTopLaneGuides[][2] = {
     {{-0.9f, 9.5f}, {-0.9f, 10.85f}},
     {{0.9f, 9.5f}, {0.9f, 10.85f}},
     {{2.7f, 9.2f}, {2.7f, 10.45f}},
-};
-
-// Where the later board features go. Nothing stands there yet; the places
-// are kept clear of walls so the features drop in without moving anything.
-struct FeatureSlot {
-    const char* name;
-    Point position;
-};
-inline constexpr FeatureSlot kFeatureSlots[] = {
-    {"BumperSlotLeft", {-1.9f, 5.4f}},
-    {"BumperSlotRight", {1.9f, 5.4f}},
-    {"BumperSlotBottom", {0.0f, 3.3f}},
-    {"RampSlotLeft", {-4.4f, 4.5f}},
-    {"RampSlotRight", {4.4f, 4.5f}},
-    {"TargetsSlotLeft", {-4.6f, -1.0f}},
-    {"TargetsSlotRight", {4.6f, -1.0f}},
-    {"CentreSlot", {0.0f, 0.0f}},
 };
 
 // ---- Helpers -------------------------------------------------------------------

@@ -71,11 +71,6 @@ void BuildTopLanes(Transform* board) {
     }
 }
 
-void BuildFeatureSlots(Transform* board) {
-    GameObject* slots = MakeObject("FeatureSlots", board);
-    for (const FeatureSlot& slot : kFeatureSlots) MakeObject(slot.name, slots->transform(), ToVector3(slot.position));
-}
-
 template <class T>
 T* ComponentAt(Transform* board, const char* path) {
     Transform* found = board->Find(path);
@@ -105,7 +100,6 @@ GameObject* BuildOrvaneLevelBoard() {
     BuildTopArch(root->transform());
     BuildOrbit(root->transform());
     BuildTopLanes(root->transform());
-    BuildFeatureSlots(root->transform());
 
     const LevelBoardParts parts{root->transform(), MakeObject("SecondFloor", root->transform())->transform()};
     BuildFloorFeatures(parts);

@@ -42,16 +42,16 @@ constexpr std::string_view kElements = GlobalDeclarations::SortingLayers::BoardE
 // ---- Layout ---------------------------------------------------------------------
 
 struct BumperSpot {
-    const char* slot;  // the feature slot it stands in
+    const char* name;
     Point position;
     std::uint32_t colour;
     bool changesColour;
 };
 constexpr float kBumperRadius = 0.6f;
 constexpr BumperSpot kBumpers[] = {
-    {"BumperSlotLeft", {-1.9f, 5.4f}, 0x35e8ff, false},
-    {"BumperSlotRight", {1.9f, 5.4f}, 0xff3fd2, false},
-    {"BumperSlotBottom", {0.0f, 3.3f}, 0xffb62e, true},
+    {"LeftBumper", {-1.9f, 5.4f}, 0x35e8ff, false},
+    {"RightBumper", {1.9f, 5.4f}, 0xff3fd2, false},
+    {"BottomBumper", {0.0f, 3.3f}, 0xffb62e, true},
 };
 // The caps the colour-changing bumper cycles through, starting with its own.
 constexpr std::array<std::uint32_t, 3> kCapColours{0xffb62e, 0x7dff6a, 0x8a5cff};
@@ -136,7 +136,7 @@ const engine::AnimatorController& BumperClips() {
 
 void BuildBumper(Transform* parent, const BumperSpot& spot) {
     const Color colour = Color::FromHex(spot.colour);
-    GameObject* bumper = MakeObject(spot.slot, parent, ToVector3(spot.position));
+    GameObject* bumper = MakeObject(spot.name, parent, ToVector3(spot.position));
     MakeSolid(bumper, GlobalDeclarations::Layers::Bumper, GlobalDeclarations::Tags::Bumper);
     auto* circle = bumper->AddComponent<engine::CircleCollider2D>();
     circle->SetRadius(kBumperRadius);
