@@ -51,9 +51,6 @@ GameObject* Zone(const std::string& name, Vector2 size) {
 GameObject* BuildDrain() {
     GameObject* drain = TriggerBox("DeadZone", kDrainSize);
     drain->SetTag(std::string(GlobalDeclarations::Tags::DeadZone));
-    // On the layer every floor's balls meet: a ball that drops from a ramp or
-    // the second floor drains like any other.
-    drain->SetLayer(GlobalDeclarations::Layers::SceneObjects);
     return drain;
 }
 
