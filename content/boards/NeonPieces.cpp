@@ -96,9 +96,9 @@ engine::SpriteRenderer* AddSprite(GameObject* owner, std::string_view sprite, co
 }
 
 engine::SpriteRenderer* AddGlow(GameObject* owner, const Color& color, float size, std::string_view sortingLayer,
-                                int order) {
-    GameObject* glow = MakeObject("Glow", owner->transform());
-    auto* renderer = AddSprite(glow, "Glow", color, sortingLayer, order, size);
+                                int order, std::string_view sprite, const std::string& name) {
+    GameObject* glow = MakeObject(name, owner->transform());
+    auto* renderer = AddSprite(glow, sprite, color, sortingLayer, order, size);
     renderer->SetSharedMaterial(engine::Material::DefaultAdditive());
     return renderer;
 }

@@ -52,7 +52,8 @@ engine::SpriteRenderer* AddSprite(engine::GameObject* owner, std::string_view sp
                                   std::string_view sortingLayer, int order, float scale = 1.0f);
 // An additive glow sprite on its own child object.
 engine::SpriteRenderer* AddGlow(engine::GameObject* owner, const engine::Color& color, float size,
-                                std::string_view sortingLayer, int order);
+                                std::string_view sortingLayer, int order, std::string_view sprite = "Glow",
+                                const std::string& name = "Glow");
 
 // A wall along the points, solid from both sides, on the terrain layer.
 engine::GameObject* NeonWall(const std::string& name, engine::Transform* parent,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/boards/LevelFeatures.h"
+#include "content/effects/EffectKit.h"
 #include "content/boards/NeonPieces.h"
 #include "content/boards/OrvaneBoardGeometry.h"
 #include "engine/motion/AnimationClip.h"
@@ -73,11 +74,11 @@ constexpr float kGateMissionChevronX = 1.02f;
 
 // ---- Looks ---------------------------------------------------------------------
 
-const Color kAmber = Color::FromHex(0xffb62e);
-const Color kMagenta = Color::FromHex(0xff3fd2);
-const Color kCyan = Color::FromHex(0x35e8ff);
-const Color kViolet = Color::FromHex(0x8a5cff);
-const Color kGreen = Color::FromHex(0x7dff6a);
+using fx::kAmber;
+using fx::kCyan;
+using fx::kMagenta;
+using fx::kViolet;
+const Color kGreen = fx::kLime;
 
 const engine::PhysicsMaterial2D kSwitchMaterial{"Metal", 0.1f, 0.2f};
 
@@ -162,14 +163,6 @@ const engine::AnimatorController& GateArrowController() {
 
 // ---- Pieces --------------------------------------------------------------------
 
-engine::SpriteRenderer* AdditiveGlow(GameObject* owner, const std::string& name, const Color& color, float size,
-                                     int order, const char* sprite = "Glow") {
-    GameObject* glow = MakeObject(name, owner->transform());
-    engine::SpriteRenderer* renderer = AddSprite(glow, sprite, color, kElements, order, size);
-    renderer->SetSharedMaterial(engine::Material::DefaultAdditive());
-    return renderer;
-}
-
 // A small lamp that shows a mission: lit while one of `missions` is current,
 // put out by a target with one of `ids`.
 GameObject* MissionLamp(const std::string& name, Transform* parent, Point at, const Color& color,
@@ -179,7 +172,7 @@ GameObject* MissionLamp(const std::string& name, Transform* parent, Point at, co
     GameObject* lamp = MakeObject("Lamp", holder->transform());
     lamp->transform()->SetLocalEulerAngles({0.0f, 0.0f, rotation});
     AddSprite(lamp, sprite, color, kElements, 3, size);
-    AdditiveGlow(lamp, "Glow", color.WithAlpha(0.55f), 3.2f, 2);
+    AddGlow(lamp, color.WithAlpha(0.55f), 3.2f, kElements, 2);
     auto* indicator = holder->AddComponent<orvane::MissionIndicator>();
     indicator->IndicatedMissions = std::move(missions);
     indicator->IndicatorObjects = {lamp};
@@ -207,7 +200,7 @@ orvane::Switch* BuildSwitch(const std::string& name, Transform* parent, float si
     AddSprite(face, "CapsuleVertical", Color::White(), kElements, 5);
     face->transform()->SetLocalScale({0.35f, 0.9f, 1.0f});
     // The glow is drawn in the switch's squeezed space; widen it back to round.
-    engine::SpriteRenderer* glow = AdditiveGlow(lit, "Glow", color.WithAlpha(0.6f), 1.0f, 3);
+    engine::SpriteRenderer* glow = AddGlow(lit, color.WithAlpha(0.6f), 1.0f, kElements, 3);
     glow->transform()->SetLocalScale({1.6f / kSwitchWidth, 1.6f / kSwitchHeight, 1.0f});
 
     auto* sw = object->AddComponent<orvane::Switch>();
@@ -242,7 +235,7 @@ GameObject* BuildGateLights(Transform* gate, int count) {
                                        {kLampArcRadius * std::cos(radians), kLampArcRadius * std::sin(radians), 0.0f});
         GameObject* lamp = MakeObject("Lamp", light->transform());
         AddSprite(lamp, "Circle", kCyan.WithAlpha(kLampDimAlpha), kElements, 4, 0.24f);
-        AdditiveGlow(light, "Glow", kCyan.WithAlpha(0.0f), 0.9f, 3);
+        AddGlow(light, kCyan.WithAlpha(0.0f), 0.9f, kElements, 3);
         light->AddComponent<engine::Animator>()->SetController(&GateLightController());
         light->AddComponent<orvane::MultiBallGateLight>();
     }
@@ -259,7 +252,7 @@ void BuildGate(Transform* parent, int lampCount) {
     // The portal: a dark well behind a glowing core, two shutters and a ring.
     AddSprite(MakeObject("Well", gate->transform()), "Hexagon", Color::FromHex(0x1a0f3d).WithAlpha(0.9f), kElements,
               1, 1.5f);
-    AdditiveGlow(gate, "Core", kCyan.WithAlpha(0.25f), 1.5f, 2);
+    AddGlow(gate, kCyan.WithAlpha(0.25f), 1.5f, kElements, 2, "Glow", "Core");
     for (float side : {-1.0f, 1.0f}) {
         GameObject* shutter = MakeObject(side < 0.0f ? "ShutterLeft" : "ShutterRight", gate->transform(),
                                          {side * kShutterClosedX, 0.0f, 0.0f});
@@ -267,7 +260,7 @@ void BuildGate(Transform* parent, int lampCount) {
         shutter->transform()->SetLocalScale({0.58f, 1.2f, 1.0f});
     }
     AddSprite(MakeObject("Ring", gate->transform()), "RingThin", kViolet.WithAlpha(0.55f), kElements, 4, 1.4f);
-    AdditiveGlow(gate, "Halo", kViolet.WithAlpha(0.35f), 2.0f, 0, "GlowSoft");
+    AddGlow(gate, kViolet.WithAlpha(0.35f), 2.0f, kElements, 0, "GlowSoft", "Halo");
 
     GameObject* centre = MakeObject("GateCenter", gate->transform());
     // The middle of the board, for the camera while it pulls back.
@@ -277,7 +270,7 @@ void BuildGate(Transform* parent, int lampCount) {
     GameObject* chevron = MakeObject("Chevron", arrow->transform());
     chevron->transform()->SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
     AddSprite(chevron, "Chevron", kCyan, kElements, 6, 0.45f);
-    AdditiveGlow(arrow, "Glow", kCyan.WithAlpha(0.6f), 1.1f, 5);
+    AddGlow(arrow, kCyan.WithAlpha(0.6f), 1.1f, kElements, 5);
     arrow->AddComponent<engine::Animator>()->SetController(&GateArrowController());
 
     // The gate's own missions lamps: a chevron either side, pointing in.
