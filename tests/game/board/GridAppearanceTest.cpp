@@ -28,7 +28,6 @@ class GridAppearanceTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         game_test::ResetBoardStatics();
-        orvane::BallInAreaTrigger::ResetStatics();
     }
 
     // A small grid (columns and rows at every unit) with its look.

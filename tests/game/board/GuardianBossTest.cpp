@@ -40,12 +40,10 @@ class GuardianBossTest : public testing_support::EngineTest, public ::testing::W
 protected:
     GuardianBossTest() {
         game_test::ResetBoardStatics();
-        ShootingTargetGroup::ResetStatics();
     }
     ~GuardianBossTest() override {
         runtime_.reset();
         game_test::ResetBoardStatics();
-        ShootingTargetGroup::ResetStatics();
     }
 
     void Build(const BossCase& c) {

@@ -41,7 +41,6 @@ class GuardianControllerTest : public testing_support::EngineTest {
 protected:
     GuardianControllerTest() {
         game_test::ResetBoardStatics();
-        GuardianController::ResetStatics();
         MissionOverlay::ResetStatics();
 
         rt().BeginBuild();
@@ -62,7 +61,10 @@ protected:
         rt().EndBuild();
         Step();
     }
-    ~GuardianControllerTest() override { GuardianController::ResetStatics(); }
+    ~GuardianControllerTest() override {
+        runtime_.reset();
+        game_test::ResetBoardStatics();
+    }
 
     GuardianParts MakeGuardian(const std::string& name) {
         GuardianParts parts;

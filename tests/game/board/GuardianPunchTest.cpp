@@ -36,6 +36,10 @@ struct PunchCase {
 // landing point straight above the glove.
 class GuardianPunchTest : public testing_support::EngineTest, public ::testing::WithParamInterface<PunchCase> {
 protected:
+    ~GuardianPunchTest() override {
+        runtime_.reset();
+        game_test::ResetBoardStatics();
+    }
     void Build(bool withLanding, bool multiBall) {
         game_test::ResetBoardStatics();
         rt().BeginBuild();

@@ -51,7 +51,6 @@ class FloorTest : public testing_support::EngineTest {
 protected:
     FloorTest() {
         game_test::ResetBoardStatics();
-        SecondFloorExit::ResetStatics();
         std::vector<std::string> layers(GD::SortingLayerOrder.begin(), GD::SortingLayerOrder.end());
         engine::SortingLayer::SetLayers(layers);
         content::RegisterBallTemplates(rt().registry());
@@ -66,7 +65,6 @@ protected:
     ~FloorTest() override {
         runtime_.reset();
         game_test::ResetBoardStatics();
-        SecondFloorExit::ResetStatics();
         engine::SortingLayer::SetLayers(std::vector<std::string>{});
     }
 

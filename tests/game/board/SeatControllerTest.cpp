@@ -58,7 +58,6 @@ protected:
     }
     static void ResetAll() {
         game_test::ResetBoardStatics();
-        SeatController::ResetStatics();
     }
 
     // `seats` seats on a second floor shown or hidden from the start.

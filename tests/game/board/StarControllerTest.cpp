@@ -202,14 +202,7 @@ TEST_F(StarControllerTest, WithoutAControllerOrTemplateNoStarIsPlaced) {
 
 // The real board: every star of both floors is known once the table stands,
 // though the second floor is not shown.
-class StarBoardSceneTest : public game_test::RealBoardTest {
-protected:
-    StarBoardSceneTest() { ResetStarStatics(); }
-    ~StarBoardSceneTest() override {
-        runtime_.reset();
-        ResetStarStatics();
-    }
-};
+class StarBoardSceneTest : public game_test::RealBoardTest {};
 
 TEST_F(StarBoardSceneTest, TheBoardCarriesSixStarsOnTheirFloors) {
     ASSERT_TRUE(LoadBoard());

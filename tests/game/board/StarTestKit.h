@@ -39,12 +39,6 @@ using orvane::Star2d;
 using orvane::StarController;
 using orvane::StarSpawnPoint;
 
-inline void ResetStarStatics() {
-    game_test::ResetBoardStatics();
-    StarController::ResetStatics();
-    StarSpawnPoint::ResetStatics();
-}
-
 inline const engine::SkeletonData& TestStarSkeleton() {
     static const engine::SkeletonData data = [] {
         engine::SkeletonData d;
@@ -75,7 +69,7 @@ inline GameObject* BuildTestStar() {
 class StarBoardTest : public testing_support::EngineTest {
 protected:
     StarBoardTest() {
-        ResetStarStatics();
+        game_test::ResetBoardStatics();
         std::vector<std::string> layers(GlobalDeclarations::SortingLayerOrder.begin(),
                                         GlobalDeclarations::SortingLayerOrder.end());
         engine::SortingLayer::SetLayers(layers);
@@ -88,7 +82,7 @@ protected:
     }
     ~StarBoardTest() override {
         runtime_.reset();
-        ResetStarStatics();
+        game_test::ResetBoardStatics();
         engine::SortingLayer::SetLayers(std::vector<std::string>{});
     }
 

@@ -219,10 +219,6 @@ protected:
         StepSeconds(0.5, 1.0 / 30.0);
         engine::Time::SetTimeScale(1.0f);
     }
-    void TearDown() override {
-        testing_support::EngineTest::TearDown();
-        game_test::ResetBoardStatics();
-    }
 };
 
 TEST_F(SwitchBoardContentTest, EverySwitchDownOpensTheGateAndTheGateStartsMultiball) {

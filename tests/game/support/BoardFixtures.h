@@ -30,6 +30,11 @@ protected:
         content::RegisterAll(rt().registry());
         return rt().LoadSceneNow(std::string(orvane::GlobalDeclarations::Scenes::OrvaneBoard));
     }
+    // The board's class-wide values go with the runtime, so no later test sees them.
+    void TearDown() override {
+        EngineTest::TearDown();
+        ResetBoardStatics();
+    }
 };
 
 // The real board half a second in, with its state manager and level board at hand.
