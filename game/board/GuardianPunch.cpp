@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Transform.h"
+#include "game/board/Ramp.h"
 #include "game/core/AnimationsManager.h"
 #include "game/core/GlobalDeclarations.h"
 #include "game/core/HelperMethods.h"
@@ -79,9 +80,10 @@ void GuardianPunch::FlyAway(engine::Collider2D& ballCollider, engine::Vector3 co
     engine::Tweens::Move(ballTransform, landing->position(), FlightDuration).OnComplete([flying, contactPosition] {
         RestoreCollider(flying, contactPosition);
     });
-    engine::Tweens::Scale(ballTransform, GD::BallScale * FlightScale, GrowDuration);
-    if (Ball2d* looks = ball->GetComponent<Ball2d>())
+    if (Ball2d* looks = ball->GetComponent<Ball2d>()) {
+        Ramp::ScaleBall(*looks, FlightScale, GrowDuration);
         looks->AdjustSpriteRenderersSortOrder(0, GD::SortingLayers::BoardElements, kFlightRendererOrder);
+    }
 
     const BallGenerator2d* generator = BallGenerator2d::Instance.Get();
     const bool multiBall = generator && generator->IsMultiBall;
@@ -101,15 +103,14 @@ void GuardianPunch::RestoreCollider(const engine::Ref<engine::Collider2D>& ballC
     if (!collider) return;
     collider->SetEnabled(true);
     engine::GameObject* ball = collider->gameObject();
-    ball->SetLayer(GD::Layers::Ball);
+    // Down on the lower floor the way the floor exits bring a ball down.
     if (Ball2d* looks = ball->GetComponent<Ball2d>()) {
+        Ramp::PutOnLayer(*looks, GD::Layers::Ball);
         looks->SetTrailRenderersEnabled(true);
-        looks->AdjustSpriteRenderersSortOrder(-looks->AccumulatedSortOrder, GD::SortingLayers::Default,
-                                              kFlightRendererOrder);
-        looks->AccumulatedSortOrder = 0;
+        Ramp::UndoSortOrder(*looks, GD::SortingLayers::Default);
+        Ramp::ScaleBall(*looks, 1.0f, ShrinkDuration);
     }
     engine::Transform* ballTransform = ball->transform();
-    engine::Tweens::Scale(ballTransform, GD::BallScale, ShrinkDuration);
 
     const engine::Vector3 position = ballTransform->position();
     engine::Vector2 away{position.x - contactPosition.x, position.y - contactPosition.y};

@@ -9,9 +9,11 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/board/Ramp.h"
 #include "game/core/GlobalDeclarations.h"
 #include "game/core/MusicManager.h"
 #include "game/missions/OrvaneMissionManager.h"
+#include "game/table/Ball2d.h"
 #include "game/table/BallGenerator2d.h"
 #include "game/table/BoardStateManager.h"
 #include "game/table/GameLogic2d.h"
@@ -38,6 +40,15 @@ void SpawnFromGate(const engine::Ref<engine::GameObject>& gateCenter, engine::Ve
     if (!generator) return;
     const engine::GameObject* centre = gateCenter.Get();
     generator->SpawnBallAtPosition(centre ? centre->transform()->position() : fallback, impulse, false);
+}
+
+// The main ball's scale goes through the floors' own scale tween, so a floor
+// trigger's tween still running on it cannot fight the gate's.
+void ScaleMainBall(engine::GameObject& ball, float factor, float duration) {
+    if (Ball2d* looks = ball.GetComponent<Ball2d>())
+        Ramp::ScaleBall(*looks, factor, duration).SetEase(engine::Ease::Linear);
+    else
+        engine::Tweens::Scale(ball.transform(), GD::BallScale * factor, duration).SetEase(engine::Ease::Linear);
 }
 
 }  // namespace
@@ -100,7 +111,7 @@ void MultiBallGate::OnTriggerEnter2D(engine::Collider2D& other) {
     const engine::GameObject* centre = GateCenter.Get();
     const engine::Vector3 target = centre ? centre->transform()->position() : transform()->position();
     engine::Tweens::Move(ball, target, 0.3f).SetEase(engine::Ease::Linear);
-    engine::Tweens::Scale(ball, 0.0f, 0.5f).SetEase(engine::Ease::Linear);
+    ScaleMainBall(*mainBall, 0.0f, 0.5f);
     StartHandledCoroutine(_ActivateMultiball(mainBall));
 }
 
@@ -127,7 +138,7 @@ engine::Routine MultiBallGate::_ActivateMultiball(engine::Ref<engine::GameObject
     // The main ball comes back out.
     PlayClip(_openAnimationClipName);
     if (engine::GameObject* ball = mainBall.Get()) {
-        engine::Tweens::Scale(ball->transform(), GD::BallScale, 0.2f).SetEase(engine::Ease::Linear);
+        ScaleMainBall(*ball, 1.0f, 0.2f);
         StopBall(ball);
     }
     if (BallGenerator2d* generator = BallGenerator2d::Instance.Get()) generator->ResumeAllBalls();
