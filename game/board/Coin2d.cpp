@@ -98,6 +98,16 @@ engine::Routine Coin2d::_EnableSpriteRendererIn(float delay) {
     SetColliderEnabled(true);
 }
 
+Coin2d* Coin2d::TakeFromPool(bool red, engine::Transform* parent, int layer) {
+    engine::GameObject* object = red ? VantorPoolManager::GetRedCoin() : VantorPoolManager::GetCoin();
+    Coin2d* coin = object ? object->GetComponent<Coin2d>() : nullptr;
+    if (!coin) return nullptr;
+    object->SetActive(true);
+    object->transform()->SetParent(parent, true);
+    object->SetLayer(layer);
+    return coin;
+}
+
 void Coin2d::OnTriggerEnter2D(engine::Collider2D& other) {
     // Only a ball taking it starts the routine: every other entry would only
     // add a handle to the list that lives as long as the object.

@@ -40,6 +40,9 @@ public:
 
     // Draws the flight offset: each axis moves between the coin distances, in
     // either direction.
+    // A coin (red or yellow) from the effect pool, shown under `parent` on the
+    // physics layer `layer`; null when the pool has none.
+    static Coin2d* TakeFromPool(bool red, engine::Transform* parent, int layer);
     static engine::Vector3 DrawFlightOffset();
 
     bool IsRedCoin() const { return _isRedCoin; }

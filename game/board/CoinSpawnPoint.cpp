@@ -6,7 +6,6 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/Transform.h"
 #include "game/board/Coin2d.h"
-#include "game/core/VantorPoolManager.h"
 
 namespace orvane {
 
@@ -14,15 +13,12 @@ CoinSpawnPoint::CoinSpawnPoint() { callbackFlags_ = 0; }
 
 void CoinSpawnPoint::Awake() {
     VantorBehaviour2D::Awake();
-    engine::GameObject* coinObject = IsRedCoin ? VantorPoolManager::GetRedCoin() : VantorPoolManager::GetCoin();
-    Coin2d* coin = coinObject ? coinObject->GetComponent<Coin2d>() : nullptr;
+    Coin2d* coin = Coin2d::TakeFromPool(IsRedCoin, transform()->parent(), gameObject()->layer());
     if (!coin) {
         engine::Log::Warning("CoinSpawnPoint: no coin to place at " + gameObject()->name());
         return;
     }
-    coinObject->SetActive(true);
-    coinObject->transform()->SetParent(transform()->parent(), true);
-    coinObject->SetLayer(gameObject()->layer());
+    engine::GameObject* coinObject = coin->gameObject();
     // Without a marker sprite the coin keeps the look its template gives it.
     int order = 0;
     int layer = 0;

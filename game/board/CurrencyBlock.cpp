@@ -5,7 +5,6 @@
 #include "engine/scene/Transform.h"
 #include "game/board/Coin2d.h"
 #include "game/core/GlobalDeclarations.h"
-#include "game/core/VantorPoolManager.h"
 #include "game/missions/MissionSystem.h"
 
 namespace orvane {
@@ -44,15 +43,11 @@ Coin2d* CurrencyBlock::CoinOfMember(std::size_t index) {
         return member->gameObject()->GetComponent<Coin2d>();
     if (!placement.isCoin) return nullptr;
     // The pool has the old coin back (and may have handed it out elsewhere).
-    engine::GameObject* fresh = placement.isRed ? VantorPoolManager::GetRedCoin() : VantorPoolManager::GetCoin();
-    Coin2d* coin = fresh ? fresh->GetComponent<Coin2d>() : nullptr;
+    Coin2d* coin = Coin2d::TakeFromPool(placement.isRed, transform(), placement.physicsLayer);
     if (!coin) return nullptr;
-    fresh->SetActive(true);
-    fresh->transform()->SetParent(transform(), true);
-    fresh->SetLayer(placement.physicsLayer);
     coin->SetInitialValues(placement.position, placement.sortingOrder, placement.scale, placement.sortingLayer,
                            placement.isRed);
-    (*_allChildren)[index] = fresh->transform();
+    (*_allChildren)[index] = coin->transform();
     return coin;
 }
 
