@@ -25,8 +25,6 @@ int SaturatingAdd(int a, int b) {
     return static_cast<int>(sum);
 }
 
-std::string ScaleTweenId(const Ball2d& ball) { return "FloorScale" + std::to_string(ball.GetInstanceID()); }
-
 }  // namespace
 
 Ramp::Ramp() { callbackFlags_ = 0; }
@@ -72,13 +70,13 @@ void Ramp::UndoSortOrder(Ball2d& ball, std::string_view sortingLayer) {
 }
 
 engine::Tween Ramp::ScaleBall(Ball2d& ball, float factor, float duration) {
-    const std::string id = ScaleTweenId(ball);
+    const std::string id = ball.ScaleTweenId();
     engine::Tweens::KillId(id);
     return engine::Tweens::Scale(ball.transform(), GD::BallScale * factor, duration).SetId(id);
 }
 
 engine::Sequence Ramp::ScaleBallThrough(Ball2d& ball, float peak, float up, float settle, float down) {
-    const std::string id = ScaleTweenId(ball);
+    const std::string id = ball.ScaleTweenId();
     engine::Tweens::KillId(id);
     engine::Sequence sequence = engine::Tweens::CreateSequence();
     sequence.Append(engine::Tweens::Scale(ball.transform(), GD::BallScale * peak, up));

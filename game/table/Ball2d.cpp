@@ -406,6 +406,8 @@ int Ball2d::GetIndexByMagnitude(float magnitude) {
     return 0;
 }
 
+std::string Ball2d::ScaleTweenId() const { return "BallScale" + std::to_string(GetInstanceID()); }
+
 void Ball2d::DOScale() { engine::Log::Error("Ball2d.DOScale is not implemented"); }
 
 // ---- Looks -------------------------------------------------------------------

@@ -95,6 +95,12 @@ public:
     // Sort-order shift owned by ramps, floors, the mini plunger and guardians.
     int AccumulatedSortOrder = 0;
 
+    // ---- Size ----------------------------------------------------------------
+    // The one tween id that every change of the ball's size runs under (ramps,
+    // floors, jumps, zones, the launch punch): a newer change kills the older
+    // one instead of racing it, so the last trigger crossed sets the size.
+    std::string ScaleTweenId() const;
+
     // ---- Layers ------------------------------------------------------------
     // Moves the ball to newLayer, remembering the layer to come back to
     // (unless the ball is on BallHit, whose own return stays the target), and

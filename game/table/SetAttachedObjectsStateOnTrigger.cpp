@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/GlobalDeclarations.h"
+#include "game/table/Ball2d.h"
 
 namespace orvane {
 
@@ -14,8 +15,18 @@ using GD = GlobalDeclarations;
 
 constexpr float kBallScaleDuration = 0.3f;
 
-void TweenBallScale(engine::Collider2D& ball, float factor) {
-    engine::Tweens::Scale(ball.gameObject()->transform(), GD::BallScale * factor, kBallScaleDuration);
+// Under the ball's own scale id, so a ramp exit crossed after this zone
+// (or this zone after a ramp) leaves the ball at the size the last one set.
+void TweenBallScale(engine::Collider2D& other, float factor) {
+    engine::Transform* target = other.gameObject()->transform();
+    const Ball2d* ball = other.gameObject()->GetComponent<Ball2d>();
+    if (!ball) {
+        engine::Tweens::Scale(target, GD::BallScale * factor, kBallScaleDuration);
+        return;
+    }
+    const std::string id = ball->ScaleTweenId();
+    engine::Tweens::KillId(id);
+    engine::Tweens::Scale(target, GD::BallScale * factor, kBallScaleDuration).SetId(id);
 }
 
 }  // namespace

@@ -21,7 +21,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/board/ExitHole.h"
+#include "game/board/JumpTrigger.h"
 #include "game/board/RainbowRoad.h"
 #include "game/board/RainbowRoadEnd.h"
 #include "game/board/RainbowRoadRamp.h"
@@ -35,6 +37,7 @@
 #include "game/table/Ball2d.h"
 #include "game/table/BoardStateManager.h"
 #include "game/table/ScoreManager.h"
+#include "game/table/SetAttachedObjectsStateOnTrigger.h"
 #include "tests/game/support/BoardStatics.h"
 #include "tests/game/support/BoardFixtures.h"
 #include "tests/support/EngineTest.h"
@@ -127,6 +130,70 @@ TEST_F(FloorTest, RampRunChangesFloorAndDrawingAndTheWayDownUndoesThem) {
     exit->ChangeOrderAndLayer(ball->gameObject());
     EXPECT_EQ(ball->AccumulatedSortOrder, 50);
 }
+
+// ---- Size on the way down ------------------------------------------------------
+
+// A ball rolled up through a zone that resizes it and a moment later out
+// through a ramp exit: whatever the zone's own tween still had to run, the
+// exit's size is the one the ball keeps on the lower floor.
+struct ResizeBeforeExitCase {
+    const char* name;
+    bool jump;  // a jump bump that scales back by itself, else a zone that resizes on exit
+};
+
+class ResizeBeforeExitTest : public FloorTest, public testing::WithParamInterface<ResizeBeforeExitCase> {};
+
+TEST_P(ResizeBeforeExitTest, BallComesOffTheRampAtBallScale) {
+    Ball2d* ball = SpawnBall({0.0f, 0.0f});
+    Step();
+    ball->gameObject()->SetLayer(GD::Layers::HigherFloor);
+
+    GameObject* resize = Create("Resize");
+    resize->transform()->SetPosition({0.0f, 1.0f, 0.0f});
+    auto* resizeBox = resize->AddComponent<engine::BoxCollider2D>();
+    resizeBox->SetSize({2.0f, 0.2f});
+    resizeBox->SetIsTrigger(true);
+    if (GetParam().jump) {
+        auto* jump = resize->AddComponent<JumpTrigger>();
+        jump->BallScaleDuringJump = 1.45f;
+        jump->AutoScaleback = true;
+        jump->BallScaleAfterJump = 1.3f;
+        jump->MuteSound = true;
+    } else {
+        auto* zone = resize->AddComponent<SetAttachedObjectsStateOnTrigger>();
+        zone->OnEnter = true;
+        zone->OnExit = true;
+        zone->BallScaleOnEnter = 1.3f;
+        zone->BallScaleOnExit = 1.3f;
+    }
+
+    // Just past the zone, more than a ball's width on.
+    GameObject* exitObject = Create("RampExit");
+    exitObject->transform()->SetPosition({0.0f, 2.4f, 0.0f});
+    auto* exitBox = exitObject->AddComponent<engine::BoxCollider2D>();
+    exitBox->SetSize({2.0f, 0.2f});
+    exitBox->SetIsTrigger(true);
+    auto* exit = exitObject->AddComponent<RampExit>();
+    exit->OnEnter = true;
+    exit->OnExit = false;
+
+    auto* body = ball->gameObject()->GetComponent<engine::Rigidbody2D>();
+    body->SetVelocity({0.0f, 12.0f});
+    bool crossed = false;
+    for (int frame = 0; frame < 20 && !crossed; ++frame) {
+        Step(1, 1.0 / 60.0);
+        crossed = Layer(ball) == GD::Layers::Ball;
+    }
+    ASSERT_TRUE(crossed) << "the ball never reached the ramp exit";
+    body->SetVelocity({0.0f, 0.0f});
+    StepSeconds(1.0, 1.0 / 60.0);
+    EXPECT_NEAR(Scale(ball), 1.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, ResizeBeforeExitTest,
+                         testing::Values(ResizeBeforeExitCase{"ZoneResizesOnExit", false},
+                                         ResizeBeforeExitCase{"JumpScalesBack", true}),
+                         [](const testing::TestParamInfo<ResizeBeforeExitCase>& info) { return info.param.name; });
 
 TEST_F(FloorTest, SecondFloorRunIsUndoneInOneStepAfterTheFall) {
     auto* exit = Trigger<SecondFloorExit>("Exit", floorRoot);
