@@ -36,6 +36,10 @@ void BuildGuardianFeatures(const LevelBoardParts& parts);
 // Lights, decor, the top machine, planets, sirens, neon laser paths and the background grid.
 void BuildDecorFeatures(const LevelBoardParts& parts);
 
+// The ball zones (rolling surfaces, the orbit's lanes, the launch area) and
+// the devices riding on other groups' parts; built after every other group.
+void BuildZoneFeatures(const LevelBoardParts& parts);
+
 // The mini plunger, the wall flipper and its zone, the breakout paddle.
 void BuildFlipperDevices(const LevelBoardParts& parts);
 

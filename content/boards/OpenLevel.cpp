@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GlobalDeclarations.h"
 #include "game/missions/LevelController.h"
+#include "game/table/DisableAfterIntro.h"
 #include "game/missions/SceneLevelManager.h"
 
 namespace content::board {
@@ -48,6 +49,8 @@ public:
         if (_handedOver) return;
         _handedOver = true;
         if (LevelController* level = LevelController::Instance.Get()) level->OnTutorialSeen();
+        // The banner is shown only once: it goes with the intro.
+        if (orvane::DisableAfterIntro* intro = orvane::DisableAfterIntro::Instance.Get()) intro->DisableObjects();
     }
 
     const engine::MethodTable* Methods() const override {
@@ -102,6 +105,8 @@ GameObject* BuildOpenLevel() {
     GameObject* canvas = GameObject::Create("LevelCanvas", root->transform());
     content::ui::MakeCanvas(canvas, 20);
     level->LevelUI = BuildIntroPanel(canvas->transform());
+    if (engine::Transform* banner = level->LevelUI.Get()->transform()->Find("Banner"))
+        root->AddComponent<orvane::DisableAfterIntro>()->GameObjectsToDisable.emplace_back(banner->gameObject());
     return root;
 }
 

@@ -55,7 +55,8 @@ const Color kSpace = Color::FromHex(0x03020a);
 // The managers that come as templates of their own (their owners build them);
 // a missing one is noted in the log and the board plays without it.
 constexpr std::string_view kManagerTemplates[] = {"Managers/MusicManager", "Managers/PoolManager",
-                                                  "Managers/AnimationsManager"};
+                                                  "Managers/AnimationsManager", "Managers/PlanetManager",
+                                                  "Managers/PrefabManager", "Managers/PowerPanel"};
 // The fingers on the screen, turned into flipper presses for TapInput.
 constexpr std::string_view kTouchInputTemplate = "Input/TouchInput";
 
@@ -146,6 +147,47 @@ void BuildBoardState(Transform* managers) {
     for (std::vector<engine::Sprite*>* glows : {&state->GreenMultiplierGlows, &state->YellowMultiplierGlows,
                                                  &state->RedMultiplierGlows, &state->BlueMultiplierGlows})
         *glows = {glow, glow};
+
+    // Flipper skins for the levels above green (green is the flippers' own).
+    using engine::SpriteLibrary;
+    state->YellowActive = SpriteLibrary::Get(content::FlipperSkinName(1, true));
+    state->YellowInactive = SpriteLibrary::Get(content::FlipperSkinName(1, false));
+    state->RedActive = SpriteLibrary::Get(content::FlipperSkinName(2, true));
+    state->RedInactive = SpriteLibrary::Get(content::FlipperSkinName(2, false));
+    state->BlueActive = SpriteLibrary::Get(content::FlipperSkinName(3, true));
+    state->BlueInactive = SpriteLibrary::Get(content::FlipperSkinName(3, false));
+    // The ball's sparks and smooth trail per level, and a rainbow ball's sparks.
+    for (int level = 0; level < content::kColourLevels; ++level) {
+        state->TrailParticles.push_back(SpriteLibrary::Get(content::BallTrailParticleName(level)));
+        state->SmoothTrailSprites.push_back(SpriteLibrary::Get(content::BallSmoothTrailName(level)));
+    }
+    state->RainbowTrailParticle = SpriteLibrary::Get(content::kRainbowTrailParticle);
+}
+
+// The ball's looks: its sphere for a normal, the fourth and a rainbow ball,
+// and a normal ball's glow per board colour level.
+void GiveBallLooks(orvane::BallGenerator2d& generator) {
+    generator.NormalBallTexture = engine::SpriteLibrary::Get(content::kNormalBallTexture);
+    generator.HolyBallTexture = engine::SpriteLibrary::Get(content::kHolyBallTexture);
+    generator.RainbowBallTexture = engine::SpriteLibrary::Get(content::kRainbowBallTexture);
+    for (int level = 0; level < content::kColourLevels; ++level)
+        generator.NormalBallEmissionColors.push_back(content::BallEmissionColour(level));
+}
+
+// The floating score: glyph digits and the time bonus's plus sign, plain
+// outside rainbow mode and glowing warm during it; and the multiplier signs,
+// whose number caps the ball multiplier.
+void GiveScoreLooks(orvane::ScoreManager& score) {
+    for (char digit = '0'; digit <= '9'; ++digit)
+        score.Numbers.push_back(engine::SpriteLibrary::Get(std::string("Digit") + digit));
+    for (int m = 0; m < content::kMultiplierSignCount; ++m)
+        score.Multipliers.push_back(engine::SpriteLibrary::Get(content::MultiplierSignName(m)));
+    score.PlusSign = engine::SpriteLibrary::Get("Plus");
+    score.DefaultMaterial = engine::Material::Create("ScoreDigits");
+    score.DefaultMaterial->SetColor(Color::FromHex(0xf2fbff));
+    score.RainbowMaterial = engine::Material::Create("ScoreDigitsRainbow", engine::BlendMode::Additive);
+    score.RainbowMaterial->SetColor(Color::FromHex(0xffb62e));
+    score.RainbowMaterial->SetColor("_EmissionColor", Color::FromHex(0xff3fd2, 0.5f));
 }
 
 orvane::MenuLogic2d* BuildManagers() {
@@ -160,8 +202,9 @@ orvane::MenuLogic2d* BuildManagers() {
     generator->ballPrefab = engine::Resources::Load(content::kBallTemplate);
     GameObject* spawn = MakeObject("SpawnPoint", generator->transform(), {0.0f, 4.0f, 0.0f});
     generator->spawnPoints.emplace_back(spawn->transform());
+    GiveBallLooks(*generator);
 
-    Manager("ScoreManager", managers->transform())->AddComponent<orvane::ScoreManager>();
+    GiveScoreLooks(*Manager("ScoreManager", managers->transform())->AddComponent<orvane::ScoreManager>());
     BuildBoardState(managers->transform());
     Manager("BoardSettings", managers->transform())->AddComponent<orvane::BoardSettings>();
     Manager("MissionManager", managers->transform())->AddComponent<orvane::OrvaneMissionManager>();

@@ -112,6 +112,7 @@ GameObject* BuildOrvaneLevelBoard() {
     BuildFlipperDevices(parts);
     BuildDecorFeatures(parts);
     LinkFeatures(root->transform());
+    BuildZoneFeatures(parts);
     return root;
 }
 

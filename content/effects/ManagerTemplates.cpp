@@ -20,6 +20,7 @@
 #include "game/core/PlanetManager.h"
 #include "game/core/PrefabManager.h"
 #include "game/core/VantorPoolManager.h"
+#include "game/table/PowerPanelController.h"
 
 namespace content::fx {
 
@@ -273,6 +274,13 @@ engine::GameObject* BuildPlanetManager() {
     return root;
 }
 
+// The power-up panel: converts a launched ball's power-up into the saver ball.
+engine::GameObject* BuildPowerPanel() {
+    engine::GameObject* root = engine::GameObject::Create("PowerPanel");
+    root->AddComponent<orvane::PowerPanelController>();
+    return root;
+}
+
 engine::GameObject* BuildPrefabManager() {
     engine::GameObject* root = engine::GameObject::Create("PrefabManager");
     root->AddComponent<orvane::PrefabManager>();
@@ -290,6 +298,7 @@ void RegisterManagerTemplates(engine::Registry& registry) {
     registry.AddTemplate("Managers/AnimationsManager", &BuildAnimationsManager);
     registry.AddTemplate("Managers/PlanetManager", &BuildPlanetManager);
     registry.AddTemplate("Managers/PrefabManager", &BuildPrefabManager);
+    registry.AddTemplate("Managers/PowerPanel", &BuildPowerPanel);
 }
 
 }  // namespace content::fx

@@ -5,6 +5,7 @@
 //   Ball                 body, circle collider, faint halo, Ball2d
 //     NormalSprite       the sphere (shown for the normal kind)
 //       NormalBallEmission   the coloured glow
+//         Particles          sparks shed as it moves, in the level's colour
 //       EmissionTrail        the smooth trail
 //       RainbowTrail         after-images, off until rainbow mode; while it
 //                            is on, it switches the rainbow halo on
@@ -26,7 +27,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/AfterImageTrail.h"
+#include "engine/render/Gradient.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/Sprite.h"
@@ -40,6 +43,7 @@
 #include "game/board/RainbowBallAnimation.h"
 #include "game/table/AnimatedTrailParticle.h"
 #include "game/table/Ball2d.h"
+#include "game/table/DontGoThroughThings.h"
 #include "game/table/MaskedSpriteOffset.h"
 #include "game/table/ParticleBasedTrail.h"
 
@@ -56,8 +60,11 @@ constexpr std::string_view kTrailLayer = GlobalDeclarations::SortingLayers::Trai
 
 const Color kSphereTint = Color::FromHex(0xf2fbff);
 const Color kGlowColour = Color::FromHex(0x35e8ff, 0.9f);
-const Color kTrailHead = Color::FromHex(0x7ff4ff, 0.55f);
-const Color kTrailTail = Color::FromHex(0x3f6bff, 0.0f);
+// The trails take their hue from the level's trail sprites (the board state
+// manager's), so their own tint is a plain fade.
+const Color kTrailHead = Color(1.0f, 1.0f, 1.0f, 0.6f);
+const Color kTrailTail = Color(1.0f, 1.0f, 1.0f, 0.0f);
+const Color kSparkTint = Color::FromHex(0x7ff4ff, 0.55f);
 
 // Child scales are in the ball's frame, whose scale is BallScale (1.6): a
 // sprite one unit across at 0.6 spans the collider's 0.96.
@@ -80,33 +87,10 @@ engine::SpriteRenderer* Sprite(GameObject* object, std::string_view sprite, cons
     return renderer;
 }
 
-constexpr std::string_view kSphereTexture = "BallSphereSpots";
 constexpr std::string_view kRainbowHaloSprite = "BallRainbowHalo";
 constexpr std::string_view kRainbowHaloController = "BallRainbowHaloSpin";
 constexpr std::string_view kTrailPuffController = "BallTrailPuff";
 constexpr std::string_view kTrailPuffTemplate = "Table/BallTrailPuff";
-
-// A few soft light spots on clear ground, repeating: scrolled under the mask
-// they read as a sphere turning.
-engine::Sprite SphereSpots(const std::string& name) {
-    constexpr int kSize = 32;
-    engine::PixelCanvas canvas(kSize, kSize);
-    const engine::Vector2 spots[] = {{8.0f, 9.0f}, {24.0f, 20.0f}, {13.0f, 27.0f}};
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            float light = 0.0f;
-            for (const engine::Vector2& spot : spots) {
-                // Distances wrap, so the texture tiles without seams.
-                float dx = std::fabs(static_cast<float>(x) - spot.x);
-                float dy = std::fabs(static_cast<float>(y) - spot.y);
-                dx = std::min(dx, kSize - dx);
-                dy = std::min(dy, kSize - dy);
-                light = std::max(light, 1.0f - std::sqrt(dx * dx + dy * dy) / 5.0f);
-            }
-            canvas.Set(x, y, Color(0.75f, 0.95f, 1.0f, 0.55f * std::max(0.0f, light)));
-        }
-    return canvas.ToSprite(name, static_cast<float>(kSize));
-}
 
 // The colour at hue h (0..1, red through yellow, green, cyan, blue, magenta).
 Color Hue(float h) {
@@ -168,6 +152,29 @@ GameObject* BuildTrailPuff() {
     return puff;
 }
 
+// Sparks shed round a normal ball as it moves; their texture is the board
+// level's trail particle (the ball sets it), their space the world's, so
+// they stay behind.
+void BuildEmissionParticles(engine::Transform* emission) {
+    GameObject* object = Child("Particles", emission, 1.0f / 2.3f);
+    auto* particles = object->AddComponent<engine::ParticleSystem>();
+    particles->main.startLifetime = {0.25f, 0.45f};
+    particles->main.startSpeed = {0.2f, 0.6f};
+    particles->main.startSize = {0.12f, 0.22f};
+    particles->main.startColor = Color(1.0f, 1.0f, 1.0f, 0.8f);
+    particles->main.simulationSpace = engine::ParticleSystem::SimulationSpace::World;
+    particles->main.maxParticles = 40;
+    particles->emission.rateOverTime = 0.0f;
+    particles->emission.rateOverDistance = 4.0f;
+    particles->shape.shapeType = engine::ParticleSystem::ShapeType::Circle;
+    particles->shape.radius = 0.25f;
+    particles->colorOverLifetime.enabled = true;
+    particles->colorOverLifetime.color = engine::Gradient(Color::White(), Color::White().WithAlpha(0.0f));
+    particles->SetSharedMaterial(engine::Material::DefaultAdditive());
+    particles->SetSortingLayerName(kTrailLayer);
+    particles->SetSortingOrder(GlobalDeclarations::BallSpriteOrder - 6);
+}
+
 // The inner glow: a quick flash ("Shine", the first clip) and a dark rest.
 engine::AnimatorController InnerGlowController() {
     engine::AnimatorController controller;
@@ -203,8 +210,9 @@ GameObject* BuildBall() {
     engine::Transform* root = ball->transform();
     GameObject* normal = Child("NormalSprite", root, kSphereScale);
     engine::SpriteRenderer* sphere = Sprite(normal, "Ball", kSphereTint, GlobalDeclarations::BallSpriteOrder);
-    Sprite(Child("NormalBallEmission", normal->transform(), 2.3f), "Glow", kGlowColour,
-           GlobalDeclarations::BallSpriteOrder - 2, true);
+    GameObject* emission = Child("NormalBallEmission", normal->transform(), 2.3f);
+    Sprite(emission, "Glow", kGlowColour, GlobalDeclarations::BallSpriteOrder - 2, true);
+    BuildEmissionParticles(emission->transform());
 
     auto* trail = Child("EmissionTrail", normal->transform())->AddComponent<engine::TrailRenderer>();
     trail->time = 0.22f;
@@ -232,7 +240,7 @@ GameObject* BuildBall() {
     auto* particleTrail = sparks->AddComponent<orvane::ParticleBasedTrail>();
     if (engine::Runtime* runtime = engine::Runtime::Current())
         particleTrail->TrailParticle = runtime->registry().FindTemplate(kTrailPuffTemplate);
-    particleTrail->TrailColor = kTrailHead;
+    particleTrail->TrailColor = kSparkTint;
 
     // The rolling sphere: the spots drawn over the shaded ball, inside its outline.
     GameObject* maskedRoot = Child("MaskedSpriteRoot", root);
@@ -242,7 +250,7 @@ GameObject* BuildBall() {
     mesh->SetSortingLayerName(kBallLayer);
     mesh->SetSortingOrder(GlobalDeclarations::BallSpriteOrder + 1);
     mesh->SetSharedMaterial(engine::Material::Create("BallSphere", engine::BlendMode::Additive));
-    mesh->material()->SetMainTexture(engine::SpriteLibrary::Get(kSphereTexture));
+    mesh->material()->SetMainTexture(engine::SpriteLibrary::Get(kNormalBallTexture));
     spots->AddComponent<orvane::MaskedSpriteOffset>();
 
     GameObject* innerGlow = Child("InnerGlow", root, kSphereScale * 1.4f);
@@ -250,6 +258,9 @@ GameObject* BuildBall() {
     innerGlow->AddComponent<engine::Animator>()->SetController(kBallInnerGlowController);
 
     ball->AddComponent<orvane::Ball2d>();
+    // The guard against passing through thin colliders at speed, as every
+    // fast body of the table carries it.
+    ball->AddComponent<orvane::DontGoThroughThings>();
     return ball;
 }
 
@@ -259,8 +270,6 @@ void RegisterBall(engine::Registry& registry) {
     registry.Add<engine::AnimatorController>(std::string(kBallInnerGlowController), InnerGlowController());
     registry.Add<engine::AnimatorController>(std::string(kTrailPuffController), TrailPuffController());
     registry.Add<engine::AnimatorController>(std::string(kRainbowHaloController), RainbowHaloController());
-    if (!engine::SpriteLibrary::HasRecipe(kSphereTexture))
-        engine::SpriteLibrary::AddRecipe(std::string(kSphereTexture), &SphereSpots);
     if (!engine::SpriteLibrary::HasRecipe(kRainbowHaloSprite))
         engine::SpriteLibrary::AddRecipe(std::string(kRainbowHaloSprite), &RainbowHalo);
     registry.AddTemplate(std::string(kTrailPuffTemplate), &BuildTrailPuff);

@@ -1,14 +1,19 @@
-// The flipper skins: a tapered neon tube, one colour per board colour level,
-// dim while the flipper is down and lit while it is up.
+// The table's sprites: the flipper skins (a tapered neon tube, one colour per
+// board colour level, dim while the flipper is down and lit while it is up),
+// the ball's sphere textures, its trail sparks and smooth trails per level,
+// and the floating multiplier signs.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "content/templates/TableTemplates.h"
 #include "content/templates/TemplateParts.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRecipes.h"
 
 namespace content {
 
@@ -83,7 +88,147 @@ engine::Sprite FlipperSkin(const std::string& name, const Color& colour, bool ac
     return canvas.ToSprite(name, static_cast<float>(kPixelsPerUnit), pivot);
 }
 
+
+// The colour at hue h (0..1, red through yellow, green, cyan, blue, magenta).
+Color Hue(float h) {
+    const float r = engine::Mathf::Clamp01(std::fabs(h * 6.0f - 3.0f) - 1.0f);
+    const float g = engine::Mathf::Clamp01(2.0f - std::fabs(h * 6.0f - 2.0f));
+    const float b = engine::Mathf::Clamp01(2.0f - std::fabs(h * 6.0f - 4.0f));
+    return Color(r, g, b, 1.0f);
+}
+
+// A few soft light spots on clear ground, repeating, coloured by `paint`
+// (given the spot's index and where it lies, 0..1 across): scrolled under the
+// ball's round mask they read as a sphere turning.
+template <class Paint>
+engine::Sprite SphereSpots(const std::string& name, Paint paint) {
+    constexpr int kSize = 32;
+    engine::PixelCanvas canvas(kSize, kSize);
+    const Vector2 spots[] = {{8.0f, 9.0f}, {24.0f, 20.0f}, {13.0f, 27.0f}};
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            float light = 0.0f;
+            int nearest = 0;
+            for (int i = 0; i < 3; ++i) {
+                // Distances wrap, so the texture tiles without seams.
+                float dx = std::fabs(static_cast<float>(x) - spots[i].x);
+                float dy = std::fabs(static_cast<float>(y) - spots[i].y);
+                dx = std::min(dx, kSize - dx);
+                dy = std::min(dy, kSize - dy);
+                const float l = 1.0f - std::sqrt(dx * dx + dy * dy) / 5.0f;
+                if (l > light) {
+                    light = l;
+                    nearest = i;
+                }
+            }
+            const Color colour = paint(nearest, static_cast<float>(x) / kSize, static_cast<float>(y) / kSize);
+            canvas.Set(x, y, colour.WithAlpha(colour.a * std::max(0.0f, light)));
+        }
+    return canvas.ToSprite(name, static_cast<float>(kSize));
+}
+
+// A round spark of one colour: a hot core in a soft halo.
+engine::Sprite TrailSpark(const std::string& name, const Color& colour) {
+    constexpr int kSize = 32;
+    engine::PixelCanvas canvas(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float px = (x + 0.5f) / kSize - 0.5f;
+            const float py = (y + 0.5f) / kSize - 0.5f;
+            const float r2 = px * px + py * py;
+            const float core = std::exp(-r2 / 0.004f);
+            const float halo = 0.5f * std::exp(-r2 / 0.03f);
+            const Color c = Color::Lerp(colour, Color::White(), core * 0.6f);
+            canvas.Set(x, y, c.WithAlpha(engine::Mathf::Clamp01(core + halo)));
+        }
+    return canvas.ToSprite(name, static_cast<float>(kSize));
+}
+
+// The smooth trail's strip across its width: a bright core of the level's
+// colour easing out to nothing at the edges.
+engine::Sprite TrailStrip(const std::string& name, const Color& colour) {
+    engine::PixelCanvas canvas(4, 32);
+    for (int y = 0; y < 32; ++y) {
+        const float v = std::fabs((y + 0.5f) / 32.0f * 2.0f - 1.0f);
+        const float t = engine::Mathf::Clamp01((v - 0.1f) / 0.9f);
+        const float a = std::pow(1.0f - t * t * (3.0f - 2.0f * t), 1.4f);
+        const Color c = Color::Lerp(colour, Color::White(), (1.0f - v) * 0.5f);
+        for (int x = 0; x < 4; ++x) canvas.Set(x, y, c.WithAlpha(a));
+    }
+    return canvas.ToSprite(name, 32.0f);
+}
+
+int ClampLevel(int colourLevel) {
+    return colourLevel < 0 || colourLevel >= static_cast<int>(kLevelColours.size()) ? 0 : colourLevel;
+}
+
+void AddRecipeOnce(const std::string& name, engine::SpriteLibrary::Recipe recipe) {
+    if (!engine::SpriteLibrary::HasRecipe(name)) engine::SpriteLibrary::AddRecipe(name, std::move(recipe));
+}
+
+void RegisterBallSprites() {
+    AddRecipeOnce(std::string(kNormalBallTexture), [](const std::string& name) {
+        return SphereSpots(name, [](int, float, float) { return Color(0.75f, 0.95f, 1.0f, 0.55f); });
+    });
+    // The fourth ball: warm gold spots, a little brighter.
+    AddRecipeOnce(std::string(kHolyBallTexture), [](const std::string& name) {
+        return SphereSpots(name, [](int spot, float, float) {
+            return Color::Lerp(Color::FromHex(0xffd84a), Color::FromHex(0xfff4c2), spot * 0.4f).WithAlpha(0.75f);
+        });
+    });
+    // A rainbow ball: every spot its own hue, shifting across the sphere.
+    AddRecipeOnce(std::string(kRainbowBallTexture), [](const std::string& name) {
+        return SphereSpots(name, [](int spot, float u, float v) {
+            return Hue(std::fmod(spot / 3.0f + (u + v) * 0.5f, 1.0f)).WithAlpha(0.8f);
+        });
+    });
+    for (int level = 0; level < static_cast<int>(kLevelColours.size()); ++level) {
+        const Color colour = Color::FromHex(kLevelColours[static_cast<std::size_t>(level)].rgb);
+        AddRecipeOnce(BallTrailParticleName(level),
+                      [colour](const std::string& name) { return TrailSpark(name, colour); });
+        AddRecipeOnce(BallSmoothTrailName(level), [colour](const std::string& name) { return TrailStrip(name, colour); });
+    }
+    AddRecipeOnce(std::string(kRainbowTrailParticle), [](const std::string& name) {
+        // Hue round the spark's rim, white at its heart.
+        constexpr int kSize = 32;
+        engine::PixelCanvas canvas(kSize, kSize);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const float px = (x + 0.5f) / kSize - 0.5f;
+                const float py = (y + 0.5f) / kSize - 0.5f;
+                const float r2 = px * px + py * py;
+                const float core = std::exp(-r2 / 0.004f);
+                const float halo = 0.55f * std::exp(-r2 / 0.03f);
+                const float hue = std::atan2(py, px) / (2.0f * engine::Mathf::PI) + 0.5f;
+                const Color c = Color::Lerp(Hue(hue), Color::White(), core * 0.6f);
+                canvas.Set(x, y, c.WithAlpha(engine::Mathf::Clamp01(core + halo)));
+            }
+        return canvas.ToSprite(name, static_cast<float>(kSize));
+    });
+}
+
+void RegisterMultiplierSigns() {
+    for (int m = 0; m < kMultiplierSignCount; ++m)
+        AddRecipeOnce(MultiplierSignName(m), [m](const std::string& name) {
+            return engine::SpriteRecipes::GlyphSprite(name, "x" + std::to_string(std::max(m, 1)));
+        });
+}
+
 }  // namespace
+
+std::string BallTrailParticleName(int colourLevel) {
+    return std::string("BallTrailParticle") + kLevelColours[static_cast<std::size_t>(ClampLevel(colourLevel))].name;
+}
+
+std::string BallSmoothTrailName(int colourLevel) {
+    return std::string("BallSmoothTrail") + kLevelColours[static_cast<std::size_t>(ClampLevel(colourLevel))].name;
+}
+
+engine::Color BallEmissionColour(int colourLevel) {
+    return Color::FromHex(kLevelColours[static_cast<std::size_t>(ClampLevel(colourLevel))].rgb, 0.45f);
+}
+
+std::string MultiplierSignName(int multiplier) { return "MultiplierSign" + std::to_string(multiplier); }
 
 std::string FlipperSkinName(int colourLevel, bool active) {
     const int level = colourLevel < 0 || colourLevel >= static_cast<int>(kLevelColours.size()) ? 0 : colourLevel;
@@ -101,6 +246,8 @@ void RegisterTableSprites() {
                 return FlipperSkin(name, colour, active);
             });
     }
+    RegisterBallSprites();
+    RegisterMultiplierSigns();
 }
 
 }  // namespace table_templates

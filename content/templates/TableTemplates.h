@@ -36,6 +36,21 @@ inline constexpr std::string_view kInsideRampTemplate = "Table/InsideRamp";
 inline constexpr std::string_view kRollingSurfaceTemplate = "Table/RollingSurface";
 inline constexpr std::string_view kIgnoreBoxesAreaTemplate = "Table/IgnoreBoxesArea";
 inline constexpr std::string_view kSpeedDampenTemplate = "Table/SpeedDampen";
+// Switches the objects listed on it off while a ball is inside.
+inline constexpr std::string_view kDisableObjectsZoneTemplate = "Table/DisableObjectsZone";
+// The board's one pausable area force (BaseAreaEffector): pushes the balls on
+// the layers of its mask, paused and resumed with the balls.
+inline constexpr std::string_view kAreaForceTemplate = "Table/AreaForce";
+// The spark a custom trail leaves at each of its points; gone after a moment.
+inline constexpr std::string_view kCustomTrailSparkTemplate = "Table/CustomTrailSpark";
+// Every template above, as the board places them; a content test checks
+// that each one is placed.
+inline constexpr std::string_view kTableTemplates[] = {
+    kBallTemplate,        kFlipperLeftTemplate,    kFlipperRightTemplate,       kDrainTemplate,
+    kGameOverZoneTemplate, kTiltBarTemplate,       kBallInGameZoneTemplate,     kGridAreaTemplate,
+    kInsideRampTemplate,  kRollingSurfaceTemplate, kIgnoreBoxesAreaTemplate,    kSpeedDampenTemplate,
+    kDisableObjectsZoneTemplate, kAreaForceTemplate, kCustomTrailSparkTemplate,
+};
 // The inner glow's clips (the first is the flash of Ball2d.Shine).
 inline constexpr std::string_view kBallInnerGlowController = "BallInnerGlow";
 
@@ -74,5 +89,27 @@ inline constexpr FlipperShape kFlipperShape{2.7f, 0.42f, 0.17f, -30.0f, 25.0f};
 // The templates wear the green ones; the board state manager's per-level
 // skins take the others.
 std::string FlipperSkinName(int colourLevel, bool active);
+
+// ---- Looks the board's managers hand to the table's classes -----------------
+// Sprite library names, registered with the table's sprites.
+//
+// The ball's sphere texture for a normal ball, the fourth (holy) ball and a
+// rainbow ball.
+inline constexpr std::string_view kNormalBallTexture = "BallSphereSpots";
+inline constexpr std::string_view kHolyBallTexture = "BallSphereHoly";
+inline constexpr std::string_view kRainbowBallTexture = "BallSphereRainbow";
+// The sparks round a normal ball and its smooth trail, by board colour level,
+// and the sparks of a rainbow ball.
+std::string BallTrailParticleName(int colourLevel);
+std::string BallSmoothTrailName(int colourLevel);
+inline constexpr std::string_view kRainbowTrailParticle = "BallTrailParticleRainbow";
+// The colour of a normal ball's glow, one per board colour level.
+engine::Color BallEmissionColour(int colourLevel);
+// The floating multiplier signs "x1".."x8", entry m the sign of multiplier m
+// (entry 0 shows "x1" too, never used). Their number caps the ball multiplier.
+inline constexpr int kMultiplierSignCount = 9;
+std::string MultiplierSignName(int multiplier);
+// Board colour levels: 0 green, 1 yellow, 2 red, 3 blue.
+inline constexpr int kColourLevels = 4;
 
 }  // namespace content

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "content/boards/LevelFeatures.h"
+#include "content/templates/TableTemplates.h"
 #include "content/boards/NeonPieces.h"
 #include "content/boards/OrvaneBoardGeometry.h"
 #include "engine/motion/AnimationClip.h"
@@ -40,6 +41,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/VectorGrid.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/board/ActivateWithDelay.h"
 #include "game/board/BlinkingHalo.h"
@@ -419,7 +422,9 @@ void BuildPlanet(Transform* parent, const std::string& name, Point centre, float
     auto* scroll = surface->AddComponent<orvane::PlanetOffset>();
     scroll->Speed = speed;
     scroll->Tiling = {1.0f, 1.0f};
-    root->AddComponent<orvane::Planet>();
+    // Each planet draws its look from the planet manager's tables on its
+    // first frame; the tint and the scroll above stay its own.
+    root->AddComponent<orvane::Planet>()->RandomizePlanet = true;
 }
 
 void BuildSiren(Transform* parent, const std::string& name, Point at) {
@@ -562,12 +567,11 @@ void BuildLaneLights(Transform* decor, orvane::BoardStateManager* state) {
 // The grid takes the board colour and the balls' pushes; balls push it only
 // while one is inside a grid area, so the area spans the whole table.
 void BuildGrid(Transform* decor, orvane::BoardStateManager* state) {
-    GameObject* area = MakeObject("GridArea", decor);
-    area->SetLayer(GlobalDeclarations::Layers::SceneObjects);
-    auto* box = area->AddComponent<engine::BoxCollider2D>();
-    box->SetSize({15.6f, 27.4f});
-    box->SetIsTrigger(true);
-    area->AddComponent<orvane::BallInAreaTrigger>();
+    if (const engine::Template* part = engine::Resources::Load(content::kGridAreaTemplate)) {
+        GameObject* area = engine::Instantiate(*part, decor);
+        area->SetLayer(GlobalDeclarations::Layers::SceneObjects);
+        if (auto* box = area->GetComponent<engine::BoxCollider2D>()) box->SetSize({15.6f, 27.4f});
+    }
 
     GameObject* gridObject = GameObject::Find("BackgroundGrid");
     auto* grid = gridObject ? gridObject->GetComponent<engine::VectorGrid>() : nullptr;
