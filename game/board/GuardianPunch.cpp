@@ -107,7 +107,8 @@ void GuardianPunch::RestoreCollider(const engine::Ref<engine::Collider2D>& ballC
     if (Ball2d* looks = ball->GetComponent<Ball2d>()) {
         Ramp::PutOnLayer(*looks, GD::Layers::Ball);
         looks->SetTrailRenderersEnabled(true);
-        Ramp::UndoSortOrder(*looks, GD::SortingLayers::Default);
+        // Back on the layer the ball template draws it on.
+        Ramp::UndoSortOrder(*looks, GD::SortingLayers::Ball);
         Ramp::ScaleBall(*looks, 1.0f, ShrinkDuration);
     }
     engine::Transform* ballTransform = ball->transform();

@@ -106,10 +106,10 @@ Star2d* StarController::SpawnAt(engine::Vector3 position, int layer, int sorting
     star->isCollected = false;
     object->SetActive(true);
     star->Spawn();
-    // Counted now, not on its first frame: a second-floor star is hidden
-    // below, and would otherwise be missing from the mission until the floor
-    // first shows.
-    AddStarToList(star);
+    // The star counts from its own first frame as an active object: a
+    // second-floor star hidden below joins the mission only once the floor
+    // has first been shown, so the stars the lower floor holds can complete
+    // it on their own.
 
     if (isSecondFloor) {
         BoardStateManager* board = BoardStateManager::Instance.Get();

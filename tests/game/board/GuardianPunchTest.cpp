@@ -4,7 +4,14 @@
 
 #include <string>
 
+#include <vector>
+
+#include "content/Content.h"
+#include "content/templates/TableTemplates.h"
 #include "engine/motion/CameraController2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/scene/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -165,6 +172,56 @@ TEST_F(GuardianFlightTest, BallStillLandsWhenItsGloveIsGone) {
     EXPECT_TRUE(ballCollider_->enabled());
     EXPECT_EQ(ball_->gameObject()->layer(), GD::Layers::Ball);
     EXPECT_GT(ball_->transform()->position().y, 4.5f);
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// The table's own ball punched across the board: when it lands, every picture
+// of it is back on the layer the ball template draws it on, not under the
+// table.
+class GuardianLandingTest : public testing_support::EngineTest {
+protected:
+    GuardianLandingTest() {
+        game_test::ResetBoardStatics();
+        std::vector<std::string> layers(GlobalDeclarations::SortingLayerOrder.begin(),
+                                        GlobalDeclarations::SortingLayerOrder.end());
+        engine::SortingLayer::SetLayers(layers);
+        content::RegisterBallTemplates(rt().registry());
+        engine::Physics2D::SetGravity({0.0f, 0.0f});
+    }
+    ~GuardianLandingTest() override {
+        runtime_.reset();
+        game_test::ResetBoardStatics();
+        engine::SortingLayer::SetLayers(std::vector<std::string>{});
+    }
+};
+
+TEST_F(GuardianLandingTest, APunchedBallLandsDrawnOnTheBallLayer) {
+    engine::GameObject* ball = engine::Instantiate(content::kBallTemplate, {0.0f, 0.0f, 0.0f}, engine::QuaternionIdentity());
+    Step();
+    std::vector<std::string> before;
+    for (const auto* r : ball->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        if (r->sortingOrder() >= GlobalDeclarations::BallSpriteOrder) before.emplace_back(r->sortingLayerName());
+    ASSERT_FALSE(before.empty());
+    for (const std::string& layer : before) ASSERT_EQ(layer, GlobalDeclarations::SortingLayers::Ball);
+
+    engine::Transform* landing = Create("Landing")->transform();
+    landing->SetPosition({0.0f, 4.0f, 0.0f});
+    auto* glove = Create("Glove")->AddComponent<GuardianPunch>();
+    glove->LandingDestinations = {landing};
+    Step();
+    glove->FlyAway(*ball->GetComponent<engine::CircleCollider2D>(), {-0.5f, 0.0f, 0.0f});
+    StepSeconds(1.5);
+
+    EXPECT_TRUE(ball->GetComponent<engine::CircleCollider2D>()->enabled()) << "the ball never landed";
+    for (const auto* r : ball->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        if (r->sortingOrder() < GlobalDeclarations::BallSpriteOrder) continue;
+        EXPECT_EQ(r->sortingLayerName(), GlobalDeclarations::SortingLayers::Ball) << r->gameObject()->name();
+    }
 }
 
 }  // namespace

@@ -70,8 +70,9 @@ TEST_F(StarControllerTest, SpawnPointsPlaceTheirStarsOneAfterAnotherEvenUnderAHi
         now = moment.at;
         EXPECT_EQ(PlacedStars().size(), moment.stars) << "at " << moment.at << " s";
     }
-    EXPECT_EQ(controller->GetCurrentStars(), 5);
-    EXPECT_EQ(controller->GetTotalStars(), 5);
+    // The hidden floor's stars wait to be counted until it first shows.
+    EXPECT_EQ(controller->GetCurrentStars(), 3);
+    EXPECT_EQ(controller->GetTotalStars(), 3);
     EXPECT_EQ(StarController::TheaterRelatedStars, 2);
     EXPECT_TRUE(board_->GetComponentsInChildren<StarSpawnPoint>(true).empty()) << "spawn points stay after placing";
 
@@ -138,28 +139,32 @@ TEST_F(StarControllerTest, TheLastStarCompletesTheMissionAndEveryStarComesBack) 
     }
 }
 
-TEST_F(StarControllerTest, StarsOfAFloorNotYetShownStillHoldTheMissionBack) {
+TEST_F(StarControllerTest, LowerFloorStarsCompleteTheMissionUntilTheSecondFloorFirstShows) {
     BoardStateManager* state = AddBoardState();
     secondFloor_->SetActive(false);
     PlaceThreeStars();
     StarController* controller = StarController::Instance.Get();
     const std::vector<Star2d*> stars = LowerThenUpper();
+    EXPECT_EQ(controller->GetTotalStars(), 2) << "the hidden floor's star counted before its floor showed";
 
     PassBall(stars[0]);
     PassBall(stars[1]);
     StepSeconds(1.0, 0.02);
-    EXPECT_EQ(controller->GetCurrentStars(), 1);
-    EXPECT_EQ(OrvaneMissionManager::GetCollectStars(), 0) << "completed without the hidden floor's star";
+    EXPECT_EQ(controller->GetCurrentStars(), 0);
+    EXPECT_EQ(OrvaneMissionManager::GetCollectStars(), 1) << "the lower floor's stars could not complete it";
 
-    // The floor shows for the first time: its star's first frame must not
-    // count it a second time.
+    // The floor shows for the first time: its star joins, once, and the next
+    // round needs it too.
     state->FadeInSecondFloor();
     Step(2, 0.02);
     ASSERT_TRUE(stars[2]->gameObject()->activeInHierarchy());
     EXPECT_EQ(controller->GetTotalStars(), 3);
-    PassBall(stars[2]);
-    StepSeconds(0.6, 0.02);
-    EXPECT_EQ(OrvaneMissionManager::GetCollectStars(), 1);
+    state->DisableSecondFloor();
+    state->FadeInSecondFloor();
+    Step(2, 0.02);
+    EXPECT_EQ(controller->GetTotalStars(), 3);
+    StepSeconds(3.0, 0.02);
+    EXPECT_EQ(controller->GetCurrentStars(), 3);
 }
 
 TEST_F(StarControllerTest, ACollectedSecondFloorStarStaysHiddenWhenTheFloorShowsAgain) {
@@ -200,8 +205,8 @@ TEST_F(StarControllerTest, WithoutAControllerOrTemplateNoStarIsPlaced) {
     EXPECT_EQ(OrvaneMissionManager::GetCollectStars(), 0);
 }
 
-// The real board: every star of both floors is known once the table stands,
-// though the second floor is not shown.
+// The real board: the lower floor's stars count once the table stands; the
+// second floor's wait, hidden, for their floor.
 class StarBoardSceneTest : public game_test::RealBoardTest {};
 
 TEST_F(StarBoardSceneTest, TheBoardCarriesSixStarsOnTheirFloors) {
@@ -210,8 +215,10 @@ TEST_F(StarBoardSceneTest, TheBoardCarriesSixStarsOnTheirFloors) {
 
     StarController* controller = StarController::Instance.Get();
     ASSERT_NE(controller, nullptr);
-    EXPECT_EQ(controller->GetTotalStars(), 6);
-    EXPECT_EQ(controller->GetCurrentStars(), 6);
+    EXPECT_EQ(controller->GetTotalStars(), 4);
+    EXPECT_EQ(controller->GetCurrentStars(), 4);
+    const std::vector<Star2d*> placed = controller->gameObject()->GetComponentsInChildren<Star2d>(true);
+    EXPECT_EQ(placed.size(), 6u);
 
     const struct {
         float x, y;
@@ -221,9 +228,9 @@ TEST_F(StarBoardSceneTest, TheBoardCarriesSixStarsOnTheirFloors) {
     for (const auto& place : expected) {
         SCOPED_TRACE(std::to_string(place.x) + ", " + std::to_string(place.y));
         const Star2d* found = nullptr;
-        for (const auto& entry : controller->Stars) {
-            const Vector3 at = entry->transform()->position();
-            if (std::abs(at.x - place.x) < 0.01f && std::abs(at.y - place.y) < 0.01f) found = entry.Get();
+        for (const Star2d* star : placed) {
+            const Vector3 at = star->transform()->position();
+            if (std::abs(at.x - place.x) < 0.01f && std::abs(at.y - place.y) < 0.01f) found = star;
         }
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->IsSecondFloor, place.secondFloor);

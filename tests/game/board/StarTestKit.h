@@ -108,11 +108,12 @@ protected:
     }
 
     // The placed stars, in registration order.
+    // Every star the controller has placed, counted or not (a second-floor
+    // star counts only once its floor has shown).
     std::vector<Star2d*> PlacedStars() const {
         std::vector<Star2d*> stars;
         if (StarController* controller = StarController::Instance.Get())
-            for (const auto& star : controller->Stars)
-                if (star) stars.push_back(star.Get());
+            for (Star2d* star : controller->gameObject()->GetComponentsInChildren<Star2d>(true)) stars.push_back(star);
         return stars;
     }
 
