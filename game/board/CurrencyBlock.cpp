@@ -32,8 +32,15 @@ std::vector<engine::Ref<engine::Transform>> CurrencyBlock::FindMembers(engine::T
 void CurrencyBlock::OnEnable() { InitializeGroup(); }
 
 void CurrencyBlock::Start() {
-    MissionSystem::AddCurrencyBlock(gameObject());
+    _started = true;
+    Register();
     _collected = 0;
+}
+
+void CurrencyBlock::Register() {
+    if (_registered) return;
+    MissionSystem::AddCurrencyBlock(gameObject());
+    _registered = true;
 }
 
 Coin2d* CurrencyBlock::CoinOfMember(std::size_t index) {
@@ -68,6 +75,8 @@ void CurrencyBlock::InitializeGroup() {
     if (_finishing) engine::Scheduler::Kill(_finishHandle);
     _finishing = false;
     _collected = 0;
+    // Its coins are back to take, so the level's objectives count it again.
+    if (_started) Register();
     for (std::size_t i = 0; i < _allChildren->size(); ++i) {
         Coin2d* coin = CoinOfMember(i);
         if (!coin) continue;
@@ -85,6 +94,7 @@ void CurrencyBlock::CheckIfGroupIsFinished() {
 
 engine::Routine CurrencyBlock::_DoGroupFinishProcess() {
     MissionSystem::RemoveCurrencyBlock(gameObject());
+    _registered = false;
     MissionSystem::SetGoalState(false);
     co_await engine::WaitForSeconds(2.0f);
     _finishing = false;

@@ -73,6 +73,8 @@ private:
     };
 
     engine::Routine _DoGroupFinishProcess();
+    // Lists the block with the level objectives, once while it is listed.
+    void Register();
     // The member's coin, or a new one from the pool when the old one has left
     // the block; null when the member is no coin or the pool has none.
     Coin2d* CoinOfMember(std::size_t index);
@@ -81,6 +83,10 @@ private:
     std::optional<std::vector<engine::Ref<engine::Transform>>> _allChildren;
     int _collected = 0;
     bool _finishing = false;
+    // Listed with the level objectives: from the first frame until the group
+    // finishes, and again each time the block is shown after that.
+    bool _registered = false;
+    bool _started = false;
     engine::RoutineHandle _finishHandle;
 };
 

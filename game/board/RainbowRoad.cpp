@@ -129,7 +129,9 @@ engine::Routine RainbowRoad::_TurnOnSteps() {
         }
         co_await engine::WaitForSeconds(kLightingStepWait);
     }
-    InvokeRepeating("ChangeColors", kFlowPeriod, kFlowPeriod);
+    // A ball that ran the road during the run has put it out: a flow started
+    // now would relight the dark steps one by one and keep them lit.
+    if (IsOn) InvokeRepeating("ChangeColors", kFlowPeriod, kFlowPeriod);
 }
 
 void RainbowRoad::ChangeColors() {

@@ -101,10 +101,21 @@ TEST_F(CurrencyBlockTest, ABlockShownAgainMustBeTakenWholeAgain) {
     for (Coin2d* coin : CoinsOf(blockObject)) coin->OnTriggerEnter2D(*ball);
     Seconds(3.0);
     ASSERT_FALSE(blockObject->activeSelf());
-    // The taken coins went back to the pool; showing the block brings coins back.
+    const auto listed = [this] {
+        int count = 0;
+        for (const auto& entry : MissionSystem::CurrencyBlocks()) count += entry.Get() == blockObject ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(listed(), 0) << "a finished block stays with the level objectives";
+    // The taken coins went back to the pool; showing the block brings coins
+    // back, and the level objectives count it again, once.
     blockObject->SetActive(true);
     EXPECT_EQ(block->Collected(), 0);
     EXPECT_FALSE(block->IsFinishing());
+    EXPECT_EQ(listed(), 1);
+    blockObject->SetActive(false);
+    blockObject->SetActive(true);
+    EXPECT_EQ(listed(), 1);
     Seconds(2.0);
     std::vector<Coin2d*> coins = CoinsOf(blockObject);
     ASSERT_EQ(coins.size(), 3u);

@@ -417,6 +417,26 @@ TEST_F(RainbowRoadTest, RoadsWithoutEnoughColoursStillLight) {
     }
 }
 
+// A ball on the road while it is still lighting up puts it out; the lighting
+// run that ends meanwhile starts no colour flow over the dark road.
+TEST_F(RainbowRoadTest, RoadPutOutDuringItsLightingRunStaysDark) {
+    // 40 steps: the lighting run outlasts the faster switch-off run that
+    // overtakes it, and ends before the road is due to relight.
+    RainbowRoad* road = MakeRoad(40, {engine::Color(1, 0, 0), engine::Color(0, 0, 1)});
+    road->OffColor = engine::Color(0, 0, 0, 1);
+    Step();
+    road->TurnOn();
+    StepSeconds(0.1);  // a few steps lit
+    road->TurnOff();
+    StepSeconds(1.3);  // both runs have ended; the road is not yet due to relight
+    EXPECT_FALSE(road->IsOn);
+    EXPECT_FALSE(road->IsInvoking("ChangeColors")) << "the colour flow runs over a dark road";
+    // It relights by itself, and then it flows.
+    StepSeconds(2.0);
+    EXPECT_TRUE(road->IsOn);
+    EXPECT_TRUE(road->IsInvoking("ChangeColors"));
+}
+
 TEST_F(RainbowRoadTest, BallPutsTheRoadOutAndItRelightsByItself) {
     RainbowRoad* road = MakeRoad(12, {engine::Color(1, 0, 0), engine::Color(0, 0, 1)});
     road->OffColor = engine::Color(0, 0, 0, 1);
