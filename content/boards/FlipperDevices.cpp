@@ -92,7 +92,9 @@ void BuildLeftWallFlipper(Transform* board) {
     vicinity->AffectedFlippers.emplace_back(drive);
     vicinity->RenderersToDisable.emplace_back(haloSprite);
 
-    // Multiball wakes the wall flipper for good until the balls are back to one.
+    // The multiball gate wakes the wall flipper: for the rest of the multiball
+    // it moves with its button wherever the balls are; the first ball to leave
+    // its zone after the multiball puts it back to sleep.
     GameObject* multiball = MakeObject("MultiballDevices", board);
     auto* enable = multiball->AddComponent<orvane::EnableForMultiball>();
     enable->FlipperVicinities.emplace_back(vicinity);

@@ -15,6 +15,7 @@
 #include "game/missions/OrvaneMissionManager.h"
 #include "game/table/Ball2d.h"
 #include "game/table/BallGenerator2d.h"
+#include "game/table/EnableForMultiball.h"
 #include "game/table/BoardStateManager.h"
 #include "game/table/GameLogic2d.h"
 #include "game/table/PowerPanelController.h"
@@ -124,6 +125,9 @@ engine::Routine MultiBallGate::_ActivateMultiball(engine::Ref<engine::GameObject
     // The gate shuts over the swallowed ball and the camera pulls back to show the whole board.
     PlayClip(_closeAnimationClipName);
     if (BallGenerator2d* generator = BallGenerator2d::Instance.Get()) generator->IsMultiBall = true;
+    // The board's multiball devices wake: flippers that otherwise move only
+    // with a ball near them work for every ball until multiball is over.
+    if (EnableForMultiball* devices = EnableForMultiball::Instance.Get()) devices->EnableObjects();
     if (GameLogic2d* logic = GameLogic2d::Instance.Get()) logic->SetMultiplier(0);
     if (engine::Camera* camera = engine::Camera::main())
         engine::Tweens::OrthoSize(camera, GD::MultiBallOrthoSize, 1.5f).SetEase(engine::Ease::Linear);

@@ -14,7 +14,7 @@ EnableForMultiball::EnableForMultiball() { callbackFlags_ = 0; }
 void EnableForMultiball::Awake() {
     VantorBehaviour2D::Awake();
     Instance = this;
-    FlipperVicinities.clear();
+    // The zones the scene lists stay: they are what a multiball wakes.
 }
 
 void EnableForMultiball::EnableObjects() {

@@ -1,6 +1,8 @@
 #pragma once
-// Scene objects (and vicinity zones) switched on for a multiball; only the
-// scene's own events call it.
+// Scene objects (and vicinity zones) switched on for a multiball: the
+// multiball gate calls EnableObjects when it lets the balls out, and the
+// scene's own events may call either operation. The zones the scene lists
+// are kept when it wakes.
 
 #include <vector>
 

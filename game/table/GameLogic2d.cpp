@@ -181,7 +181,11 @@ void GameLogic2d::RestoreSoundsPostAd() {
         music->PlayLevelMusic();
         music->RestoreLevelMusic();
     }
-    AreFlippersDisabled = false;
+    // The continue has already served the next ball to the launcher, whose
+    // entrance locked the flippers; the launch itself frees them. Only a ball
+    // already in play gets its flippers back here.
+    const BallGenerator2d* generator = BallGenerator2d::Instance.Get();
+    if (generator && generator->GetNumActiveBalls() > 0) AreFlippersDisabled = false;
 }
 
 void GameLogic2d::StartMissionCompleteProcess() { StartCoroutine(StartEndGame()); }

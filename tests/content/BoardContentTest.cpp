@@ -17,6 +17,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Runtime.h"
+#include "engine/physics/Collider2D.h"
+#include "game/board/MultiBallGate.h"
 #include "game/board/Planet.h"
 #include "game/core/PlanetManager.h"
 #include "game/core/PrefabManager.h"
@@ -274,6 +276,39 @@ TEST_F(BoardContentTest, RollingSurfacesLieOnTheRampsAndTheOrbit) {
     }
     EXPECT_GE(onRamps, 2);
     EXPECT_GE(onLowerFloor, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The multiball gate lets the balls out and the wall flipper, which otherwise
+// moves only with a ball near it, works for the rest of the multiball.
+TEST_F(BoardContentTest, MultiballWakesTheWallFlipper) {
+    const EnableForMultiball* devices = EnableForMultiball::Instance.Get();
+    ASSERT_NE(devices, nullptr);
+    ASSERT_FALSE(devices->FlipperVicinities.empty()) << "the board lists no zone for multiball to wake";
+    std::vector<Flipper2d*> sleepers;
+    for (const auto& zone : devices->FlipperVicinities)
+        for (const auto& flipper : zone->AffectedFlippers) sleepers.push_back(flipper.Get());
+    ASSERT_FALSE(sleepers.empty());
+    for (const Flipper2d* flipper : sleepers) {
+        ASSERT_TRUE(flipper->IsVicinityEnabled);
+        ASSERT_FALSE(flipper->_ballsInVicinity);
+    }
+
+    auto gates = engine::FindObjectsOfType<MultiBallGate>(true);
+    ASSERT_EQ(gates.size(), 1u);
+    MultiBallGate* gate = gates[0];
+    BallGenerator2d* generator = BallGenerator2d::Instance.Get();
+    generator->SpawnBallAtPosition({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, false);
+    Step();
+    Ball2d* ball = generator->ballInGameList.back().Get();
+    gate->OpenGate();
+    gate->OnTriggerEnter2D(*ball->GetComponent<engine::Collider2D>());
+    StepSeconds(1.0, 1.0 / 30.0);
+    ASSERT_TRUE(generator->IsMultiBall);
+    for (const Flipper2d* flipper : sleepers) EXPECT_TRUE(flipper->_ballsInVicinity);
 }
 
 }  // namespace

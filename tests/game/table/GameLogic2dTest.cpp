@@ -141,12 +141,21 @@ TEST_F(GameLogic2dTest, ContinueClosesThePanelAndServesBallFive) {
     EXPECT_EQ(logic->InitialNumberOfBalls, 5);
     EXPECT_EQ(logic->GetBallNumber(), 5);
     engine::Time::SetTimeScale(1.0f);
+    // The next ball's entrance brings the launcher in and locks the flippers;
+    // the sound coming back a second after the reward leaves them locked.
+    GameLogic2d::AreFlippersDisabled = true;
     StepSeconds(1.1);
     EXPECT_FALSE(GameOverPanelOpen());
-    EXPECT_FALSE(GameLogic2d::AreFlippersDisabled);
+    EXPECT_TRUE(GameLogic2d::AreFlippersDisabled) << "the flippers woke while the launcher held the ball";
 
-    // Ball 5 is an ordinary ball and its loss ends the game again.
-    EXPECT_FALSE(PlayOneBall());
+    // Ball 5 is an ordinary ball, its launch frees the flippers, and its loss
+    // ends the game again.
+    generator->SpawnBallAtPosition({0.0f, 5.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, false);
+    EXPECT_FALSE(GameLogic2d::AreFlippersDisabled);
+    Ball2d* fifth = generator->ballInGameList.back().Get();
+    EXPECT_FALSE(fifth->IsHolyBall);
+    generator->OnBallLost(fifth);
+    Step();
     EXPECT_TRUE(GameOverPanelOpen());
 }
 
