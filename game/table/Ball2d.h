@@ -96,9 +96,10 @@ public:
     int AccumulatedSortOrder = 0;
 
     // ---- Size ----------------------------------------------------------------
-    // The one tween id that every change of the ball's size runs under (ramps,
-    // floors, jumps, zones, the launch punch): a newer change kills the older
-    // one instead of racing it, so the last trigger crossed sets the size.
+    // The one tween id that every change of the ball's size on the board runs
+    // under (ramps, floors, jumps, zones, the guardians' punch, the multiball
+    // gate): a newer change kills the older one instead of racing it, so the
+    // last trigger crossed sets the size.
     std::string ScaleTweenId() const;
 
     // ---- Layers ------------------------------------------------------------

@@ -176,11 +176,7 @@ void BallGenerator2d::SpawnBallAtPosition(engine::Vector3 position, engine::Vect
 
     engine::Transform* ballTransform = ball->transform();
     const engine::Vector3 scale = ballTransform->lossyScale();
-    // The launch punch is one of the ball's size changes: a ramp reached
-    // within it takes over from it rather than racing it.
-    engine::Tweens::KillId(ball->ScaleTweenId());
-    engine::Tweens::PunchScale(ballTransform, {scale.x * 1.2f, scale.y * 1.6f, 0.0f}, 0.3f, 0, 1.0f)
-        .SetId(ball->ScaleTweenId());
+    engine::Tweens::PunchScale(ballTransform, {scale.x * 1.2f, scale.y * 1.6f, 0.0f}, 0.3f, 0, 1.0f);
     engine::Tweens::ShakePosition(ballTransform, 0.1f, engine::Vector3(1.0f, 1.0f, 1.0f), 50, 0.0f, false, true);
 
     if (SpawnBallType != GD::PowerUps::NormalBall) StartCoroutine(ConvertLaunchedBall());

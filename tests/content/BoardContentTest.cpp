@@ -40,6 +40,7 @@
 #include "game/table/ExtraFlipper.h"
 #include "game/table/Flipper2d.h"
 #include "game/table/FlipperVicinity.h"
+#include "game/table/FollowPath.h"
 #include "game/table/GameOverZone.h"
 #include "game/table/IgnoreBoxesArea.h"
 #include "game/table/ImpactTrigger.h"
@@ -49,6 +50,7 @@
 #include "game/table/Point.h"
 #include "game/table/PostPass.h"
 #include "game/table/PowerPanelController.h"
+#include "game/table/PutBallOnPath.h"
 #include "game/table/SaverBall.h"
 #include "game/table/ScoreManager.h"
 #include "game/table/SetAttachedObjectsStateOnTrigger.h"
@@ -260,6 +262,8 @@ TEST_F(BoardContentTest, EveryBallZoneAndTableDeviceStandsOnTheBoard) {
         {"AnimatedTrailParticle", Count<AnimatedTrailParticle>()},
         {"BallCustomTrail", Count<BallCustomTrail>()},
         {"Point", Count<Point>()},
+        {"FollowPath", Count<FollowPath>()},
+        {"PutBallOnPath", Count<PutBallOnPath>()},
     };
     for (const auto& device : devices) EXPECT_GT(device.count, 0u) << device.name << " is never placed";
 }

@@ -54,6 +54,8 @@
 #include "game/board/LaserPath.h"
 #include "game/board/PathLineRenderer.h"
 #include "game/board/Planet.h"
+#include "game/table/FollowPath.h"
+#include "game/table/Point.h"
 #include "game/board/PlanetOffset.h"
 #include "game/board/Siren.h"
 #include "game/board/TopMachine.h"
@@ -427,6 +429,27 @@ void BuildPlanet(Transform* parent, const std::string& name, Point centre, float
     root->AddComponent<orvane::Planet>()->RandomizePlanet = true;
 }
 
+// A small light circling the big planet, endlessly, along markers round it.
+void BuildSatellite(Transform* parent, Point planet, float radius) {
+    constexpr int kMarkers = 8;
+    constexpr float kOrbitSeconds = 14.0f;
+    GameObject* orbit = MakeObject("SatelliteOrbit", parent, ToVector3(planet));
+    GameObject* satellite = MakeObject("Satellite", parent, {planet.x + radius, planet.y, 0.0f});
+    AddSprite(satellite, "Flare", Color::FromHex(0xb8f4ff, 0.85f), kBackground, 6, 0.55f)
+        ->SetSharedMaterial(engine::Material::DefaultAdditive());
+    auto* follow = satellite->AddComponent<orvane::FollowPath>();
+    follow->OrbitTime = kOrbitSeconds;
+    follow->OrbitStartTime = 0.5f;
+    // Round and back to the start, so the loop closes where it began.
+    for (int i = 0; i <= kMarkers; ++i) {
+        const float angle = 2.0f * engine::Mathf::PI * static_cast<float>(i) / kMarkers;
+        GameObject* marker = MakeObject("OrbitPoint" + std::to_string(i), orbit->transform(),
+                                        {radius * std::cos(angle), radius * 0.55f * std::sin(angle), 0.0f});
+        marker->AddComponent<orvane::Point>();
+        follow->path.emplace_back(marker->transform());
+    }
+}
+
 void BuildSiren(Transform* parent, const std::string& name, Point at) {
     GameObject* siren = MakeObject(name, parent, ToVector3(at));
     GameObject* beam = MakeObject("Beam", siren->transform());
@@ -606,6 +629,8 @@ void BuildDecorFeatures(const LevelBoardParts& parts) {
                 Color::FromHex(0xff3fd2, 0.35f), {0.012f, 0.0f});
     BuildPlanet(planets->transform(), "PlanetSmall", {6.9f, -2.2f}, 1.5f, Color::FromHex(0x6fe8ff),
                 Color::FromHex(0x35e8ff, 0.3f), {-0.03f, 0.0f});
+
+    BuildSatellite(planets->transform(), {-6.3f, 12.2f}, 3.4f);
 
     GameObject* sirens = MakeObject("Sirens", decor->transform());
     BuildSiren(sirens->transform(), "LeftSiren", kLeftSiren);

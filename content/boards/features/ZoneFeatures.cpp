@@ -11,6 +11,8 @@
 //                      puts the mouths' arrows out
 //   launch area        a freshly fired ball is solid again and passes through
 //                      the scene's objects while it clears the flippers
+//   orbit carrier      a ball that climbs the left orbit lane to its top is
+//                      carried over the arch to the top of the right lane
 //   orbit posts        a ball struck by the far flipper that hits a post is
 //                      sent straight up past it
 //   rainbow road       a gentle push up the road for a ball running it
@@ -40,7 +42,9 @@
 #include "game/table/BoardStateManager.h"
 #include "game/table/DisableObjectsOnTrigger.h"
 #include "game/table/Flipper2d.h"
+#include "game/table/Point.h"
 #include "game/table/PostPass.h"
+#include "game/table/PutBallOnPath.h"
 #include "game/table/SpeedDampen.h"
 
 namespace content::board {
@@ -60,6 +64,11 @@ constexpr float kOrbitTopHalfWidth = 2.8f;
 // flipper pivots up past where the cannon's shots leave it.
 constexpr float kLaunchAreaBottomAbovePivots = 0.9f;
 constexpr float kLaunchAreaHeight = 3.2f;
+// The carrier at the top of the left orbit lane, and its ride over the arch.
+constexpr float kCarrierBelowArch = 0.8f;
+constexpr float kCarrierHeight = 0.6f;
+constexpr int kCarrierArcPoints = 9;
+constexpr float kCarrySeconds = 1.0f;
 // A post's push, as an impulse on the ball (mass 2.2): straight up at about
 // 16 units a second.
 constexpr Vector2 kPostPush{0.0f, 35.0f};
@@ -152,6 +161,37 @@ void BuildOrbitZones(Transform* board, Transform* zones) {
         dampen->GetComponent<orvane::SpeedDampen>()->DampenDirection = GlobalDeclarations::HorizontalDirection::Right;
 }
 
+// The carrier's path runs along the middle of the orbit lane: up the rest of
+// the left lane, over the arch halfway between the rail's arc and the top
+// arch, and down to the top of the right lane.
+void BuildOrbitCarrier(Transform* zones) {
+    const OrbitLane left = LeftOrbitLane();
+    const float laneTop = kLeftOrbitRail[1].y;
+    GameObject* carrier = MakeObject("OrbitCarrier", zones, {left.centre.x, laneTop - kCarrierBelowArch, 0.0f});
+    auto* box = carrier->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({left.size.x, kCarrierHeight});
+    box->SetIsTrigger(true);
+    auto* carry = carrier->AddComponent<orvane::PutBallOnPath>();
+    carry->PathTime = kCarrySeconds;
+
+    const Point centre{(kTopArch.centre.x + kOrbitRailArc.centre.x) * 0.5f,
+                       (kTopArch.centre.y + kOrbitRailArc.centre.y) * 0.5f};
+    const Point radii{(kTopArch.radii.x + kOrbitRailArc.radii.x) * 0.5f,
+                      (kTopArch.radii.y + kOrbitRailArc.radii.y) * 0.5f};
+    auto addPoint = [&](int index, Vector2 at) {
+        GameObject* point = MakeObject("CarryPoint" + std::to_string(index), carrier->transform());
+        point->transform()->SetPosition({at.x, at.y, 0.0f});
+        point->AddComponent<orvane::Point>();
+        carry->Path.emplace_back(point->transform());
+    };
+    addPoint(0, {left.centre.x, laneTop - kCarrierBelowArch});
+    for (int i = 0; i < kCarrierArcPoints; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(kCarrierArcPoints - 1);
+        const float angle = (180.0f - 180.0f * t) * engine::Mathf::Deg2Rad;
+        addPoint(i + 1, {centre.x + radii.x * std::cos(angle), centre.y + radii.y * std::sin(angle)});
+    }
+}
+
 // Just above the flippers, between their pivots.
 void BuildLaunchArea(Transform* zones) {
     const float halfWidth = std::fabs(kLeftFlipperPivot.x);
@@ -209,6 +249,7 @@ void BuildZoneFeatures(const LevelBoardParts& parts) {
     RampRollingSurface(parts.board, "LeftRamp/RampSurface");
     RampRollingSurface(parts.board, "RainbowRoadTrack/RoadSurface");
     BuildOrbitZones(parts.board, zones->transform());
+    BuildOrbitCarrier(zones->transform());
     BuildLaunchArea(zones->transform());
     BuildPostPasses(parts.board);
     BuildRoadPush(parts.board);
