@@ -20,7 +20,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/AnimatorController.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/render/Camera.h"
+#include "engine/input/Gestures.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Registry.h"
 #include "game/core/FingerShadow.h"
@@ -46,6 +46,10 @@ constexpr float kMarkerSize = 1.3f;
 constexpr int kMarkers = 10;
 // The part of a marker a landing finger picks: the ring, a little generous.
 constexpr float kMarkerPickRadius = 0.6f;
+// Markers stand on the layer ray casts pass through, so nothing of the game's
+// own queries meets them; on the board it is the one layer fingers pick on
+// (the table's wide trigger zones lie under every point a finger can land).
+constexpr int kMarkerLayer = 2;
 
 AnimationClip& Scale(AnimationClip& clip, const AnimationCurve& curve) {
     return clip.Curve("", "localScale.x", curve).Curve("", "localScale.y", curve);
@@ -87,6 +91,7 @@ GameObject* BuildFingerMarker() {
     // In the marker's own units, which its clips scale by kMarkerSize.
     pick->SetRadius(kMarkerPickRadius / kMarkerSize);
     pick->SetIsTrigger(true);
+    marker->SetLayer(kMarkerLayer);
     marker->AddComponent<orvane::FingerTouch>();
     marker->AddComponent<orvane::FingerShadow>();
     return marker;
@@ -95,7 +100,7 @@ GameObject* BuildFingerMarker() {
 // The centre line's marker: on the main camera, in front of it, or at the
 // rig's own place when the scene has no camera yet.
 GameObject* BuildScreenCenter(GameObject* rig) {
-    engine::Camera* camera = engine::Camera::main();
+    GameObject* camera = GameObject::FindWithTag("MainCamera");
     if (!camera) return MakeObject("ScreenCenter", rig->transform());
     return MakeObject("ScreenCenter", camera->transform(), {0.0f, 0.0f, 10.0f});
 }
@@ -108,6 +113,8 @@ GameObject* BuildTouchInput() {
     touches->TouchObjectCanvas = rig->transform();
     touches->PoolSize = kMarkers;
     rig->AddComponent<orvane::SwipeInput>();
+    if (engine::GestureRecognizer* gestures = engine::Gestures::Recognizer())
+        gestures->pickableLayers = 1u << kMarkerLayer;
     return rig;
 }
 
