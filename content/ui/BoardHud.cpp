@@ -20,7 +20,9 @@
 #include "game/missions/BadgesConfig.h"
 #include "game/missions/MissionBadge.h"
 #include "game/missions/ProgressionController.h"
+#include "engine/render/Material.h"
 #include "game/core/GlobalDeclarations.h"
+#include "game/core/ShaderBasedGlow.h"
 #include "game/table/RobotArmAnimation.h"
 #include "game/table/TiltBar.h"
 #include "game/ui/MenuLogic2d.h"
@@ -173,6 +175,8 @@ public:
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Image> face;
     engine::Ref<Text> label;
+    // The halo round the button, lit with its ready light while a tilt is ready.
+    engine::Ref<orvane::ShaderBasedGlow> glow;
 
     void Tilt() {
         if (MenuLogic2d* menus = MenuLogic2d::Instance.Get())
@@ -187,6 +191,7 @@ public:
         const float alpha = ready ? 1.0f : 0.35f;
         if (engine::Image* image = face.Get()) image->SetColor(image->color().WithAlpha(0.85f * alpha));
         if (Text* text = label.Get()) text->SetColor(text->color().WithAlpha(alpha));
+        if (orvane::ShaderBasedGlow* halo = glow.Get()) halo->SetGlowEnabled(ready);
     }
     const engine::MethodTable* Methods() const override {
         static const engine::MethodTable table = engine::MethodTable::Of<TiltButton>({{"Tilt", &TiltButton::Tilt}});
@@ -209,6 +214,23 @@ GameObject* BuildTiltButton(engine::Transform* canvas) {
         tilt->label = text->gameObject()->GetComponent<Text>();
         if (Text* label = tilt->label.Get()) label->SetFontSize(44);
     }
+
+    // Behind the button, a halo that glows while a tilt is ready, and a
+    // ready light at its corner.
+    RectTransform* haloRect = Stretched("Halo", rect->transform());
+    haloRect->SetOffsetMin({-28.0f, -28.0f});
+    haloRect->SetOffsetMax({28.0f, 28.0f});
+    haloRect->transform()->SetAsFirstSibling();
+    AddImage(haloRect, "GlowSoft", kViolet.WithAlpha(0.55f));
+    RectTransform* ready =
+        Element("ReadyLight", rect->transform(), {1.0f, 1.0f}, {0.5f, 0.5f}, {-10.0f, -10.0f}, {26.0f, 26.0f});
+    AddImage(ready, "Disc", kCyan);
+    auto* glow = haloRect->gameObject()->AddComponent<orvane::ShaderBasedGlow>();
+    glow->GlowMax = kViolet.WithAlpha(0.55f);
+    glow->GlowDuration = 0.8f;
+    glow->RelatedIndicator = ready->gameObject();
+    glow->ImageMaterial = engine::Material::Create("TiltGlow", engine::BlendMode::Additive);
+    tilt->glow = glow;
     return rect->gameObject();
 }
 
