@@ -13,8 +13,8 @@ const char* UsageText() {
     return "usage: orvane [--scene NAME] [--data-dir DIR] [--headless] [--frames N] [--seed N]\n"
            "              [--screenshot FILE.png]\n"
            "Without --headless the game opens a window; --screenshot writes the last frame (with\n"
-           "--frames N, frame N) as PNG. Keys: Left/Z/Left-Shift and Right/M/Right-Shift hold the\n"
-           "screen halves, Space/Down the centre, Escape/Backspace is back, F11 or Alt+Enter full screen.\n";
+           "--frames N, frame N) as PNG. Keys: Left/Z/Left-Shift and Right/M/Right-Shift flip,\n"
+           "Space/Down charge the launcher, T tilts, Escape/Backspace is back, F11 or Alt+Enter full screen.\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -23,7 +23,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         const std::string_view arg = argv[i];
         auto value = [&](std::string_view& out) {
             if (i + 1 >= argc) {
-                error = "orvane: option " + std::string(arg) + " needs a value";
+                error = "orvane: option " + std::string(arg) + " needs a value (orvane --help lists the options)";
                 return false;
             }
             out = argv[++i];
@@ -37,6 +37,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (arg == "--scene") {
             if (!value(v)) return std::nullopt;
             o.scene = std::string(v);
+            o.sceneGiven = true;
         } else if (arg == "--data-dir") {
             if (!value(v)) return std::nullopt;
             o.dataDir = std::string(v);
@@ -57,7 +58,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             }
             o.seedGiven = true;
         } else {
-            error = "orvane: unknown option '" + std::string(arg) + "'";
+            error = "orvane: unknown option '" + std::string(arg) + "' (orvane --help lists the options)";
             return std::nullopt;
         }
     }

@@ -6,7 +6,8 @@
 namespace app {
 
 struct Options {
-    std::string scene;       // empty: the first scene of the build list
+    std::string scene;       // the first scene of the build list unless sceneGiven
+    bool sceneGiven = false;
     std::string dataDir;     // empty: the default data folder
     std::string screenshot;  // PNG written after the last frame
     bool headless = false;
@@ -16,7 +17,8 @@ struct Options {
     bool help = false;
 };
 
-// Parses argv. On failure returns nullopt and fills `error` with one line.
+// Parses argv. On failure returns nullopt and fills `error` with one line
+// (which names --help for the list of options).
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
 const char* UsageText();
 

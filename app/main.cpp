@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = app::ParseOptions(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "%s\n%s", error.c_str(), app::UsageText());
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
     if (options->help) {
@@ -37,10 +37,11 @@ int main(int argc, char** argv) {
     engine::Runtime runtime(runtimeOptions);
     content::RegisterAll(runtime.registry());
 
-    const std::string scene = options->scene.empty() && !runtime.registry().BuildList().empty()
+    const std::string scene = !options->sceneGiven && !runtime.registry().BuildList().empty()
                                   ? runtime.registry().BuildList().front()
                                   : options->scene;
-    if (!runtime.registry().HasScene(scene)) {
+    // An empty name is no scene either, whatever the registry makes of it.
+    if (scene.empty() || !runtime.registry().HasScene(scene)) {
         std::fprintf(stderr, "orvane: there is no scene named '%s'\n", scene.c_str());
         return 2;
     }
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
     // The window (unless headless) and the input that pumps its events.
     auto& render = runtime.Module<engine::RenderModule>();
     runtime.Module<engine::InputModule>();
-    if (!options->headless && !render.hasWindow()) engine::Log::Warning("orvane: no window could be opened; running without one");
+    // The render module has said why; a game nobody can see is no game.
+    if (!options->headless && !render.hasWindow()) return 1;
 
     runtime.LoadSceneNow(scene);
     if (options->headless) {

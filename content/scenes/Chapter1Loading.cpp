@@ -1,7 +1,8 @@
 // "Chapter1Loading", the first run's way to the board. Two parts of one
 // scene: the flight, where the first chapter's planet grows out of the stars
-// under its name; then the arrival over the planet, which loads the board
-// ("Chapter1BaseBoard") while the screen turns white.
+// under its name behind a blinking sight; then the arrival over the planet,
+// its landing lights coming on, which loads the board ("Chapter1BaseBoard")
+// while "LOADING" types out its dots and the screen turns white.
 //
 // The flight's last frame arms the switch (an animation event), the switch
 // brings in the arrival and its camera, and the arrival starts the load.
@@ -21,7 +22,12 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/BlinkAndGoAway.h"
+#include "game/core/BlinkAsymmetric.h"
 #include "game/core/EnableSceneActivator.h"
+#include "game/core/GameObjectEnabler.h"
+#include "game/core/MovingText.h"
 #include "game/core/GlobalDeclarations.h"
 #include "game/core/LoadNextScene.h"
 #include "game/core/LoadNextSceneActivator.h"
@@ -93,6 +99,11 @@ Part BuildFlightPart(GameObject* switcher) {
     BuildPlanet("Planet", root->transform(), {0.0f, 1.5f, 0.0f}, 1.0f, Color::FromHex(0x10244a), kCyan);
     GameObject* name = MakeObject("ChapterName", root->transform(), {0.0f, 4.2f, 0.0f});
     AddWorldText(name, "CHAPTER 1", 80, 0.12f, Color::White().WithAlpha(0.0f));
+    // The course locks on: a sight over the far planet blinks through the
+    // flight and is gone as it ends.
+    GameObject* sight = MakeObject("TargetSight", root->transform(), {0.0f, 1.5f, 0.0f});
+    AddSprite(sight, "RingThin", kAmber.WithAlpha(0.9f), GlobalDeclarations::SortingLayers::UI, 2, {1.4f, 1.4f});
+    sight->AddComponent<orvane::BlinkAndGoAway>()->TimesToBlink = 4;
 
     root->AddComponent<engine::Animator>()->SetController(kFlight);
     GameObject* cue = MakeObject("SwitchCue", root->transform());
@@ -108,9 +119,33 @@ Part BuildArrivalPart() {
     BuildSpaceBackdrop(root->transform());
     BuildTwinklingStars(root->transform());
     BuildPlanet("Surface", root->transform(), {0.0f, -14.0f, 0.0f}, 24.0f, Color::FromHex(0x10244a), kCyan);
-    GameObject* loading = MakeObject("Loading", root->transform(), {0.0f, -1.0f, 0.0f});
-    AddWorldText(loading, "LOADING", 64, 0.09f, kCyan);
-    loading->AddComponent<engine::Animator>()->SetController(kLoadingPulse);
+    GameObject* arrived = MakeObject("Arrived", root->transform(), {0.0f, -1.0f, 0.0f});
+    AddWorldText(arrived, "IN ORBIT", 64, 0.09f, kCyan);
+    arrived->AddComponent<engine::Animator>()->SetController(kLoadingPulse);
+
+    // Landing lights on the surface, switched on as the arrival opens; the
+    // beacon flashes briefly and waits long.
+    GameObject* lights = MakeObject("LandingLights", root->transform(), {0.0f, -4.6f, 0.0f});
+    GameObject* beacon = MakeObject("Beacon", lights->transform());
+    AddGlow(beacon, "Glow", "Flare", kAmber, {1.2f, 1.2f}, GlobalDeclarations::SortingLayers::BackgroundElements, 9);
+    auto* flash = lights->AddComponent<orvane::BlinkAsymmetric>();
+    flash->BlinkingObject = beacon;
+    flash->BlinkDurationOff = 0.25f;  // shown
+    flash->BlinkDurationOn = 0.9f;    // hidden
+    lights->SetActive(false);
+    root->AddComponent<orvane::GameObjectEnabler>()->ToEnable = {engine::Ref<GameObject>(lights)};
+
+    // Under the white screen: the load, typed out dot by dot.
+    GameObject* labels = MakeCanvas("LoadingCanvas", root->transform(), 50);
+    engine::RectTransform* line = UiElement("Loading", labels->transform(), {0.5f, 0.36f}, {0.0f, 0.0f}, {520.0f, 80.0f});
+    engine::Text* text = AddLabel(line, "LOADING", 52, kCyan);
+    text->SetAlignment(engine::TextAnchor::MiddleLeft);
+    text->SetWrap(false);
+    auto* typing = line->gameObject()->AddComponent<orvane::MovingText>();
+    typing->TheText = text;
+    typing->InitialText = "LOADING ";
+    typing->AddThisToTheText = ".";
+    typing->Delay = 0.2f;
 
     // The white screen the board comes in behind.
     GameObject* canvas = MakeCanvas("TransitionCanvas", root->transform(), 100);

@@ -1,6 +1,7 @@
-// The title "SplashArt": deep space over the rim of a planet, the game's name
-// glowing above it and a START button that pulses for attention. A tap
-// anywhere else restarts the pulse. The button goes on to the board, or on
+// The title "SplashArt": deep space under a slowly shifting sky, over the rim
+// of a planet with its drifting moon, the game's name growing in and glowing
+// above it, and a START button that punches in and pulses for attention. A
+// tap anywhere else restarts the pulse. The button goes on to the board, or on
 // a first run to the flight that loads the first chapter.
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "engine/motion/AnimationCurve.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/AnimatorController.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
@@ -18,6 +21,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/AdvanceIntroTouch.h"
+#include "game/core/AnimatorEnabler.h"
+#include "game/core/AppearWithPunch.h"
+#include "game/core/BackgroundGradient.h"
+#include "game/core/Blink.h"
+#include "game/core/EnableButtonDelayed.h"
+#include "game/core/LerpUIImageAlpha.h"
+#include "game/core/PositionLerp.h"
+#include "game/core/ScaleLerp.h"
 #include "game/core/GlobalDeclarations.h"
 #include "game/core/PressStartButton.h"
 
@@ -33,8 +44,11 @@ using orvane::GlobalDeclarations;
 
 constexpr const char* kButtonPulse = "StartButtonPulse";
 constexpr const char* kTitleGlow = "TitleGlow";
+constexpr const char* kTitleSweep = "TitleSweep";
 // Where a first run goes: the flight to the first chapter's board.
 constexpr const char* kFirstRunScene = "Chapter1Loading";
+// Seconds of real time before the start button takes a tap.
+constexpr float kStartButtonReadyIn = 0.5f;
 
 // The start button swells and its halo brightens, over and over.
 engine::AnimatorController ButtonPulse() {
@@ -62,6 +76,18 @@ engine::AnimatorController TitleGlow() {
     return controller;
 }
 
+// A line of light sweeps out under the title once, then stays.
+engine::AnimatorController TitleSweep() {
+    constexpr float length = 0.7f;
+    AnimationClip sweep(kTitleSweep, length, false);
+    sweep.Curve("", "localScale.x", AnimationCurve({{0.0f, 0.0f}, {length, 1.0f}}, engine::CurveInterpolation::Smooth));
+    sweep.Curve("", "Image.color.a", AnimationCurve({{0.0f, 1.0f}, {length * 0.6f, 1.0f}, {length, 0.7f}}));
+    engine::AnimatorController controller;
+    controller.name = kTitleSweep;
+    controller.Add(sweep);
+    return controller;
+}
+
 void BuildTitle() {
     GameObject* title = MakeObject("Title", nullptr, {0.0f, 3.4f, 0.0f});
     AddWorldText(title, "ORVANE", 110, 0.17f, kCyan);
@@ -70,10 +96,55 @@ void BuildTitle() {
     auto* breathing = title->AddComponent<engine::Animator>();
     breathing->SetController(kTitleGlow);
 
+    // The name grows into place as the title opens.
+    auto* grow = title->AddComponent<orvane::ScaleLerp>();
+    grow->ScaleFrom = {0.7f, 0.7f, 1.0f};
+    grow->LerpDuration = 0.8f;
+
     GameObject* subtitle = MakeObject("Subtitle", nullptr, {0.0f, 1.7f, 0.0f});
     AddWorldText(subtitle, "SPACE  PINBALL", 56, 0.1f, Color(0.85f, 0.8f, 1.0f));
-    AddGlow(MakeObject("Spark", nullptr, {3.1f, 4.6f, 0.0f}), "Flare", "Flare", kAmber.WithAlpha(0.8f), {1.6f, 1.6f},
-            GlobalDeclarations::SortingLayers::Default, 1);
+    // A star over the last letter that twinkles off and on.
+    GameObject* spark = MakeObject("Spark", nullptr, {3.1f, 4.6f, 0.0f});
+    engine::SpriteRenderer* flare =
+        AddGlow(spark, "Flare", "Flare", kAmber.WithAlpha(0.8f), {1.6f, 1.6f}, GlobalDeclarations::SortingLayers::Default, 1);
+    auto* twinkle = spark->AddComponent<orvane::Blink>();
+    twinkle->BlinkDuration = 0.9f;
+    twinkle->BlinkingObject = flare->gameObject();
+}
+
+// The title's sky: a wash of colour over the top of the view that shifts
+// slowly from violet to magenta to blue, fading to almost nothing below.
+void BuildSkyWash() {
+    GameObject* sky = MakeObject("SkyWash", nullptr);
+    auto* quad = sky->AddComponent<engine::MeshRenderer>();
+    quad->size = {9.6f, 16.8f};
+    quad->SetSharedMaterial(engine::Material::Create("TitleSky", engine::BlendMode::Additive));
+    quad->SetSortingLayerName(GlobalDeclarations::SortingLayers::Background);
+    quad->SetSortingOrder(2);
+    auto* gradient = sky->AddComponent<orvane::BackgroundGradient>();
+    gradient->ColorDuration = 4.0f;
+    gradient->GradientColors = {Color(0.18f, 0.06f, 0.32f, 1.0f), Color(0.28f, 0.04f, 0.22f, 1.0f),
+                                Color(0.05f, 0.12f, 0.30f, 1.0f)};
+}
+
+// The little moon is a lit world of its own, drifting on its orbit, not a
+// ring floating in space.
+void BuildMoon() {
+    GameObject* moon =
+        BuildPlanet("Moon", nullptr, {-3.0f, -1.6f, 0.0f}, 1.3f, Color::FromHex(0x6b4fb0), kViolet.WithAlpha(0.8f));
+    // Its lit side faces the title's star; the far side is in shadow.
+    GameObject* shade = MakeObject("Shade", moon->transform(), {0.16f, -0.14f, 0.0f});
+    AddSprite(shade, "Disc", Color::FromHex(0x1a0f33, 0.75f), GlobalDeclarations::SortingLayers::BackgroundElements, 6,
+              {0.78f, 0.78f});
+    for (const engine::Vector3 crater : {engine::Vector3(-0.18f, 0.12f, 0.0f), engine::Vector3(0.05f, 0.26f, 0.0f)}) {
+        GameObject* pit = MakeObject("Crater", moon->transform(), crater);
+        AddSprite(pit, "Disc", Color::FromHex(0x8f76d6, 0.8f), GlobalDeclarations::SortingLayers::BackgroundElements, 7,
+                  {0.14f, 0.14f});
+    }
+    auto* orbit = moon->AddComponent<orvane::PositionLerp>();
+    orbit->StartVariation = {-0.15f, -0.25f, 0.0f};
+    orbit->EndVariation = {0.15f, 0.25f, 0.0f};
+    orbit->LerpDuration = 12.0f;
 }
 
 void BuildStartButton(engine::Transform* canvas) {
@@ -105,16 +176,50 @@ void BuildStartButton(engine::Transform* canvas) {
     press->onClick.AddPersistentCall(start, "LoadNextScene");
 }
 
+// The title's entrance on its canvas: a flash that fades as the title opens,
+// the sweep under the name, and the start button punching in, clickable once
+// it has (so a tap meant for the intro does not start the game).
+void AddTitleEntrance(engine::Transform* canvas) {
+    engine::RectTransform* flash = FullScreenElement("EntranceFlash", canvas);
+    AddImage(flash, "", Color(0.85f, 0.9f, 1.0f, 0.3f), false);
+    auto* fade = flash->gameObject()->AddComponent<orvane::LerpUIImageAlpha>();
+    fade->FromColor = Color(0.85f, 0.9f, 1.0f, 0.3f);
+    fade->ToColor = Color(0.85f, 0.9f, 1.0f, 0.0f);
+    fade->DisableAtEnd = true;
+
+    engine::RectTransform* sweep = UiElement("TitleSweep", canvas, {0.5f, 0.65f}, {0.0f, 0.0f}, {760.0f, 26.0f});
+    AddImage(sweep, "LineSoft", kMagenta, false);
+    sweep->gameObject()->AddComponent<engine::Animator>()->SetController(kTitleSweep);
+    sweep->gameObject()->AddComponent<orvane::AnimatorEnabler>()->Delay = 0.5f;
+
+    // The button pulses (its animator owns its scale), so the punch moves a
+    // frame around it.
+    engine::Transform* button = canvas->Find("StartButton");
+    if (!button) return;
+    engine::RectTransform* punch = UiElement("StartButtonPunch", canvas, {0.5f, 0.2f}, {0.0f, 0.0f}, {600.0f, 180.0f});
+    auto* buttonRect = engine::RectTransform::Of(button->gameObject());
+    button->SetParent(punch->transform(), false);
+    buttonRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    buttonRect->SetAnchoredPosition({0.0f, 0.0f});
+    auto* appear = punch->gameObject()->AddComponent<orvane::AppearWithPunch>();
+    appear->PunchAmount = 0.25f;
+    appear->LerpDuration = 0.6f;
+    appear->DelayStartSeconds = 0.2f;
+    button->gameObject()->AddComponent<orvane::EnableButtonDelayed>()->EnableIn = kStartButtonReadyIn;
+}
+
 void BuildSplashArt() {
     DeclareSortingLayers();
     MakeCamera("Main Camera", nullptr);
     BuildSpaceBackdrop(nullptr);
+    BuildSkyWash();
     BuildTwinklingStars(nullptr);
     BuildPlanet("Planet", nullptr, {0.0f, -15.5f, 0.0f}, 20.0f, Color::FromHex(0x0d1638), kCyan);
-    BuildPlanet("Moon", nullptr, {-3.0f, -1.6f, 0.0f}, 1.1f, Color::FromHex(0x4a2f7a), kMagenta);
+    BuildMoon();
     BuildTitle();
     GameObject* canvas = MakeCanvas("TitleCanvas", nullptr, 10);
     BuildStartButton(canvas->transform());
+    AddTitleEntrance(canvas->transform());
 }
 
 }  // namespace
@@ -122,6 +227,7 @@ void BuildSplashArt() {
 void RegisterSplashArt(engine::Registry& registry) {
     registry.Add<engine::AnimatorController>(kButtonPulse, ButtonPulse());
     registry.Add<engine::AnimatorController>(kTitleGlow, TitleGlow());
+    registry.Add<engine::AnimatorController>(kTitleSweep, TitleSweep());
     registry.AddScene(std::string(GlobalDeclarations::Scenes::SplashArt), &BuildSplashArt);
 }
 

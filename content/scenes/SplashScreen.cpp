@@ -1,4 +1,5 @@
-// The intro "SplashScreen": a black cover lifts on a jump through the stars,
+// The intro "SplashScreen": a black cover lifts on a jump through the stars
+// (a faint second starfield drifting over the first),
 // the studio's card flashes in (the video stand-in), a hum rises under it and
 // a swoosh marks its middle, then the cover falls again and the title loads.
 #include <string>
@@ -63,6 +64,7 @@ void BuildSplashScreen() {
     DeclareSortingLayers();
     MakeCamera("Main Camera", nullptr);
     BuildSpaceBackdrop(nullptr);
+    BuildDriftingStars(nullptr, 0.05f, 0.3f);
     BuildWarpStars(nullptr, 7.0f);
     MakeObject("Resolution", nullptr)->AddComponent<orvane::ScreenOrientationSetter>();
 

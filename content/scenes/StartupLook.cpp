@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteLibrary.h"
@@ -16,7 +17,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/AlphaLerp.h"
+#include "game/core/Background.h"
 #include "game/core/GlobalDeclarations.h"
+#include "game/core/TimeIndependantParticleSystem.h"
 
 namespace content::startup {
 
@@ -79,14 +83,37 @@ engine::TextMesh* AddWorldText(GameObject* owner, const std::string& text, int f
     return mesh;
 }
 
-void BuildSpaceBackdrop(engine::Transform* parent) {
+GameObject* BuildSpaceBackdrop(engine::Transform* parent) {
     GameObject* space = MakeObject("Space", parent);
     // The starfield is 9 x 16 units: a touch larger, so no edge shows.
     AddSprite(space, "SpaceBackground", Color::White(), GlobalDeclarations::SortingLayers::Background, 0, {1.1f, 1.1f});
-    AddGlow(MakeObject("NebulaHigh", space->transform(), {-2.6f, 4.6f, 0.0f}), "Glow", "GlowSoft",
-            kViolet.WithAlpha(0.35f), {9.0f, 9.0f}, GlobalDeclarations::SortingLayers::Background, 1);
+    engine::SpriteRenderer* high =
+        AddGlow(MakeObject("NebulaHigh", space->transform(), {-2.6f, 4.6f, 0.0f}), "Glow", "GlowSoft",
+                kViolet.WithAlpha(0.35f), {9.0f, 9.0f}, GlobalDeclarations::SortingLayers::Background, 1);
+    // The nebula brightens and dims, one slow breath every eight seconds.
+    auto* breath = high->gameObject()->AddComponent<orvane::AlphaLerp>();
+    breath->MinColor = kViolet.WithAlpha(0.2f);
+    breath->MaxColor = kViolet.WithAlpha(0.45f);
+    breath->LerpDuration = 4.0f;
     AddGlow(MakeObject("NebulaLow", space->transform(), {3.0f, -4.0f, 0.0f}), "Glow", "GlowSoft",
             Color::FromHex(0x1f7dff, 0.3f), {8.0f, 8.0f}, GlobalDeclarations::SortingLayers::Background, 1);
+    return space;
+}
+
+GameObject* BuildDriftingStars(engine::Transform* parent, float speed, float alpha) {
+    GameObject* drift = MakeObject("DriftingStars", parent);
+    auto* quad = drift->AddComponent<engine::MeshRenderer>();
+    quad->size = {9.9f, 17.6f};
+    quad->color = Color::White().WithAlpha(alpha);
+    // Its own material: the scroll moves this layer only.
+    auto material = engine::Material::Create("DriftingStars", engine::BlendMode::Additive);
+    material->SetMainTexture(engine::SpriteLibrary::Get("SpaceBackground"));
+    material->SetMainTextureScale({0.8f, 0.8f});
+    quad->SetSharedMaterial(material);
+    quad->SetSortingLayerName(GlobalDeclarations::SortingLayers::Background);
+    quad->SetSortingOrder(2);
+    drift->AddComponent<orvane::Background>()->speed = speed;
+    return drift;
 }
 
 engine::ParticleSystem* BuildTwinklingStars(engine::Transform* parent) {
@@ -109,6 +136,7 @@ engine::ParticleSystem* BuildTwinklingStars(engine::Transform* parent) {
     // Already full when the scene shows.
     stars->Simulate(4.0f);
     stars->Play();
+    object->AddComponent<orvane::TimeIndependantParticleSystem>();
     return stars;
 }
 
@@ -133,6 +161,7 @@ engine::ParticleSystem* BuildWarpStars(engine::Transform* parent, float speed) {
     stars->SetSortingLayerName(GlobalDeclarations::SortingLayers::BackgroundElements);
     stars->Simulate(2.0f);
     stars->Play();
+    object->AddComponent<orvane::TimeIndependantParticleSystem>();
     return stars;
 }
 

@@ -50,12 +50,16 @@ engine::TextMesh* AddWorldText(engine::GameObject* owner, const std::string& tex
                                float characterSize, const engine::Color& color,
                                engine::FontStyle style = engine::FontStyle::Bold);
 
-// The starfield and two nebula glows behind everything.
-void BuildSpaceBackdrop(engine::Transform* parent);
-// Stars that come and go all over the view.
+// The starfield and two nebula glows ("NebulaHigh", "NebulaLow") behind
+// everything; the high nebula breathes slowly.
+engine::GameObject* BuildSpaceBackdrop(engine::Transform* parent);
+// Stars that come and go all over the view. Like every star system of the
+// opening it runs on real time, so it never stands still.
 engine::ParticleSystem* BuildTwinklingStars(engine::Transform* parent);
 // Stars streaming out of the centre, as in a jump to light speed.
 engine::ParticleSystem* BuildWarpStars(engine::Transform* parent, float speed);
+// A faint copy of the starfield drifting over the backdrop, a layer of depth.
+engine::GameObject* BuildDriftingStars(engine::Transform* parent, float speed, float alpha);
 // A planet whose top arc rises into view, lit along its rim.
 engine::GameObject* BuildPlanet(const std::string& name, engine::Transform* parent, engine::Vector3 centre,
                                 float diameter, const engine::Color& body, const engine::Color& rim);

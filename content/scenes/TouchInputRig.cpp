@@ -5,8 +5,12 @@
 //
 // A marker is a glowing ring where the finger rests: it pops in, breathes
 // while held and bursts outwards when the finger lifts, in real time so it
-// still answers while the game is paused. Markers carry no collider: they
-// would be solid things on the table the ball could meet.
+// still answers while the game is paused. Its collider is a trigger the
+// finger can pick (a touch landing on a marker still vanishing takes that
+// marker over); as a trigger nothing on the table ever bumps into it.
+//
+// The centre line is a point on the main camera, so the halves stay the
+// screen's halves wherever the camera looks.
 #include <string>
 
 #include "content/scenes/StartupLook.h"
@@ -15,6 +19,8 @@
 #include "engine/motion/AnimationCurve.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/AnimatorController.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/input/Gestures.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Registry.h"
 #include "game/core/FingerShadow.h"
@@ -38,6 +44,12 @@ constexpr const char* kMarkerClips = "FingerMarker";
 // A finger's marker, in board units.
 constexpr float kMarkerSize = 1.3f;
 constexpr int kMarkers = 10;
+// The part of a marker a landing finger picks: the ring, a little generous.
+constexpr float kMarkerPickRadius = 0.6f;
+// Markers stand on the layer ray casts pass through, so nothing of the game's
+// own queries meets them; on the board it is the one layer fingers pick on
+// (the table's wide trigger zones lie under every point a finger can land).
+constexpr int kMarkerLayer = 2;
 
 AnimationClip& Scale(AnimationClip& clip, const AnimationCurve& curve) {
     return clip.Curve("", "localScale.x", curve).Curve("", "localScale.y", curve);
@@ -75,18 +87,34 @@ GameObject* BuildFingerMarker() {
     auto* clips = marker->AddComponent<engine::Animator>();
     clips->SetController(kMarkerClips);
     clips->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+    auto* pick = marker->AddComponent<engine::CircleCollider2D>();
+    // In the marker's own units, which its clips scale by kMarkerSize.
+    pick->SetRadius(kMarkerPickRadius / kMarkerSize);
+    pick->SetIsTrigger(true);
+    marker->SetLayer(kMarkerLayer);
     marker->AddComponent<orvane::FingerTouch>();
     marker->AddComponent<orvane::FingerShadow>();
     return marker;
+}
+
+// The centre line's marker: on the main camera, in front of it, or at the
+// rig's own place when the scene has no camera yet.
+GameObject* BuildScreenCenter(GameObject* rig) {
+    GameObject* camera = GameObject::FindWithTag("MainCamera");
+    if (!camera) return MakeObject("ScreenCenter", rig->transform());
+    return MakeObject("ScreenCenter", camera->transform(), {0.0f, 0.0f, 10.0f});
 }
 
 GameObject* BuildTouchInput() {
     GameObject* rig = MakeObject("TouchInput", nullptr);
     auto* touches = rig->AddComponent<orvane::MutliFingersScreenTouch>();
     touches->touchGameObject = engine::Resources::Load(kMarkerTemplate);
+    touches->ScreenCenter = BuildScreenCenter(rig);
     touches->TouchObjectCanvas = rig->transform();
     touches->PoolSize = kMarkers;
     rig->AddComponent<orvane::SwipeInput>();
+    if (engine::GestureRecognizer* gestures = engine::Gestures::Recognizer())
+        gestures->pickableLayers = 1u << kMarkerLayer;
     return rig;
 }
 

@@ -1,6 +1,6 @@
 // The board HUD over the table, in canvas units (1080 x 1920, y up, centre
 // origin): the score bar along the top, the start panel shown when the board
-// opens, the game-over panel, and the launcher arm.
+// opens, the game-over panel, the tilt button and the launcher arm.
 #include "content/ui/BoardHud.h"
 
 #include <cmath>
@@ -20,7 +20,11 @@
 #include "game/missions/BadgesConfig.h"
 #include "game/missions/MissionBadge.h"
 #include "game/missions/ProgressionController.h"
+#include "engine/render/Material.h"
+#include "game/core/GlobalDeclarations.h"
+#include "game/core/ShaderBasedGlow.h"
 #include "game/table/RobotArmAnimation.h"
+#include "game/table/TiltBar.h"
 #include "game/ui/MenuLogic2d.h"
 #include "game/ui/MultiplierDisplay.h"
 
@@ -98,43 +102,136 @@ private:
     orvane::GlobalDeclarations::BadgeType shown_ = orvane::GlobalDeclarations::BadgeType::None;
 };
 
-GameObject* BuildGamePanel(engine::Transform* canvas, MenuLogic2d* menus) {
-    RectTransform* bar = Element("GamePanel", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, 190.0f});
-    AddImage(bar, "GradientVertical", Color(0.02f, 0.02f, 0.08f, 0.85f));
-    RectTransform* rule = Element("Rule", bar->transform(), {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {1020.0f, 6.0f});
-    AddImage(rule, "", kCyan.WithAlpha(0.7f));
+// ---- The score bar ----------------------------------------------------------
+// The middle of the top edge belongs to the table: the top machine's sign
+// ("CREDIT INSERTED") shows there, so the bar keeps to the corners: the score
+// and the ball number at the left, the multiplier ring at the right.
 
-    AddLabel(Element("ScoreCaption", bar->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -14.0f}, {400.0f, 44.0f}),
-             "SCORE", 30, kCyan.WithAlpha(0.8f));
-    Text* score = AddLabel(
-        Element("Score", bar->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -54.0f}, {620.0f, 100.0f}), "0", 84, kIce);
+constexpr float kBarHeight = 190.0f;
+constexpr float kScoreColumnWidth = 420.0f;
+constexpr float kMultiplierRing = 150.0f;
+// Fits "99X" inside the ring's hole.
+constexpr int kMultiplierFontSize = 38;
 
-    Text* ball = AddLabel(
-        Element("Ball", bar->transform(), {0.0f, 1.0f}, {0.0f, 1.0f}, {40.0f, -58.0f}, {300.0f, 70.0f}), "BALL 1", 46,
-        kMagenta);
+Text* BuildScoreColumn(engine::Transform* bar, Text*& ball) {
+    RectTransform* column =
+        Element("ScoreColumn", bar, {0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -10.0f}, {kScoreColumnWidth, kBarHeight - 20.0f});
+    AddImage(column, "", kGlass);
+    AddNeonFrame(column, kCyan.WithAlpha(0.55f), 3.0f);
+    Text* caption = AddLabel(
+        Element("ScoreCaption", column->transform(), {0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -8.0f}, {200.0f, 40.0f}),
+        "SCORE", 28, kCyan.WithAlpha(0.85f));
+    caption->SetAlignment(engine::TextAnchor::MiddleLeft);
+    Text* score = AddLabel(Element("Score", column->transform(), {0.0f, 1.0f}, {0.0f, 1.0f}, {20.0f, -44.0f},
+                                   {kScoreColumnWidth - 40.0f, 80.0f}),
+                           "0", 70, kIce);
+    score->SetAlignment(engine::TextAnchor::MiddleLeft);
+    score->SetWrap(false);
+    ball = AddLabel(Element("Ball", column->transform(), {0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 6.0f}, {300.0f, 44.0f}),
+                    "BALL 1", 34, kMagenta);
     ball->SetAlignment(engine::TextAnchor::MiddleLeft);
+    return score;
+}
 
-    // The multiplier in a ring at the right; its glow lights up above 1X.
-    RectTransform* multiplier =
-        Element("Multiplier", bar->transform(), {1.0f, 1.0f}, {1.0f, 1.0f}, {-36.0f, -34.0f}, {130.0f, 130.0f});
+// The multiplier in a ring at the right; its glow lights up above 1X.
+void BuildMultiplierRing(engine::Transform* bar) {
+    RectTransform* multiplier = Element("Multiplier", bar, {1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, -20.0f},
+                                        {kMultiplierRing, kMultiplierRing});
+    AddImage(Stretched("Backing", multiplier->transform()), "Disc", kGlass);
     RectTransform* glow = Stretched("MultiplierGlow", multiplier->transform());
     glow->SetOffsetMin({-40.0f, -40.0f});
     glow->SetOffsetMax({40.0f, 40.0f});
     AddImage(glow, "Glow", kAmber.WithAlpha(0.8f));
     AddImage(Stretched("Ring", multiplier->transform()), "Ring", kAmber);
     RectTransform* label = Stretched("MultiplierLabel", multiplier->transform());
-    AddLabel(label, "1X", 48, kAmber);
+    AddLabel(label, "1X", kMultiplierFontSize, kAmber)->SetWrap(false);
     auto* display = multiplier->gameObject()->AddComponent<orvane::MultiplierDisplay>();
     display->MultiplierLabel = label->gameObject();
     display->MultiplierGlow = glow->gameObject();
     glow->gameObject()->SetActive(false);
+}
 
+GameObject* BuildGamePanel(engine::Transform* canvas, MenuLogic2d* menus) {
+    RectTransform* bar = Element("GamePanel", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, kBarHeight});
+    Text* ball = nullptr;
+    Text* score = BuildScoreColumn(bar->transform(), ball);
+    BuildMultiplierRing(bar->transform());
     if (menus) {
         menus->gamePanel = bar->gameObject();
         menus->gameCurrentScore = score;
         menus->CurrentBall = ball;
     }
     return bar->gameObject();
+}
+
+// ---- The tilt button ---------------------------------------------------------
+
+// The HUD's tilt: a press nudges the main ball up through the menus' tilt,
+// which does nothing until the tilt bar has filled again. The button shows
+// that: lit and clickable when a tilt is ready, dim while the bar fills.
+class TiltButton : public engine::Behaviour {
+public:
+    TiltButton() { callbackFlags_ = kWantsUpdate; }
+    engine::Ref<engine::Button> button;
+    engine::Ref<engine::Image> face;
+    engine::Ref<Text> label;
+    // The halo round the button, lit with its ready light while a tilt is ready.
+    engine::Ref<orvane::ShaderBasedGlow> glow;
+
+    void Tilt() {
+        if (MenuLogic2d* menus = MenuLogic2d::Instance.Get())
+            menus->PressInvadersTiltButton(orvane::GlobalDeclarations::VECTOR_UP);
+    }
+    void Update() override {
+        const orvane::TiltBar* bar = orvane::TiltBar::Instance.Get();
+        const bool ready = bar && bar->IsTiltReady();
+        if (ready == shownReady_) return;
+        shownReady_ = ready;
+        if (engine::Button* b = button.Get()) b->SetInteractable(ready);
+        const float alpha = ready ? 1.0f : 0.35f;
+        if (engine::Image* image = face.Get()) image->SetColor(image->color().WithAlpha(0.85f * alpha));
+        if (Text* text = label.Get()) text->SetColor(text->color().WithAlpha(alpha));
+        if (orvane::ShaderBasedGlow* halo = glow.Get()) halo->SetGlowEnabled(ready);
+    }
+    const engine::MethodTable* Methods() const override {
+        static const engine::MethodTable table = engine::MethodTable::Of<TiltButton>({{"Tilt", &TiltButton::Tilt}});
+        return &table;
+    }
+
+private:
+    // Unknown at first, so the first frame sets the look.
+    int shownReady_ = -1;
+};
+
+GameObject* BuildTiltButton(engine::Transform* canvas) {
+    RectTransform* rect = Element("TiltButton", canvas, {1.0f, 1.0f}, {1.0f, 1.0f}, {-24.0f, -(kBarHeight + 14.0f)},
+                                  {170.0f, 84.0f});
+    auto* tilt = rect->gameObject()->AddComponent<TiltButton>();
+    engine::Button* button = AddButton(rect, "TILT", kViolet, tilt, "Tilt");
+    tilt->button = button;
+    tilt->face = rect->gameObject()->GetComponent<engine::Image>();
+    if (engine::Transform* text = rect->transform()->Find("Label")) {
+        tilt->label = text->gameObject()->GetComponent<Text>();
+        if (Text* label = tilt->label.Get()) label->SetFontSize(44);
+    }
+
+    // Behind the button, a halo that glows while a tilt is ready, and a
+    // ready light at its corner.
+    RectTransform* haloRect = Stretched("Halo", rect->transform());
+    haloRect->SetOffsetMin({-28.0f, -28.0f});
+    haloRect->SetOffsetMax({28.0f, 28.0f});
+    haloRect->transform()->SetAsFirstSibling();
+    AddImage(haloRect, "GlowSoft", kViolet.WithAlpha(0.55f));
+    RectTransform* ready =
+        Element("ReadyLight", rect->transform(), {1.0f, 1.0f}, {0.5f, 0.5f}, {-10.0f, -10.0f}, {26.0f, 26.0f});
+    AddImage(ready, "Disc", kCyan);
+    auto* glow = haloRect->gameObject()->AddComponent<orvane::ShaderBasedGlow>();
+    glow->GlowMax = kViolet.WithAlpha(0.55f);
+    glow->GlowDuration = 0.8f;
+    glow->RelatedIndicator = ready->gameObject();
+    glow->ImageMaterial = engine::Material::Create("TiltGlow", engine::BlendMode::Additive);
+    tilt->glow = glow;
+    return rect->gameObject();
 }
 
 GameObject* BuildStartPanel(engine::Transform* canvas, MenuLogic2d* menus) {
@@ -228,6 +325,7 @@ BoardHudParts BuildBoardHud(MenuLogic2d* menus) {
     parts.root = GameObject::Create("BoardHud");
     MakeCanvas(parts.root, 10);
     parts.gamePanel = BuildGamePanel(parts.root->transform(), menus);
+    parts.tiltButton = BuildTiltButton(parts.root->transform());
     parts.launcher = BuildLauncher(parts.root);
     parts.startPanel = BuildStartPanel(parts.root->transform(), menus);
     parts.gameOverPanel = BuildGameOverPanel(parts.root->transform(), menus);

@@ -1,6 +1,6 @@
 #pragma once
-// The board's screen-space HUD: the score bar, the start and game-over
-// panels, and the robot-arm launcher. Built into the board scene and wired
+// The board's screen-space HUD: the score bar, the tilt button, the start and
+// game-over panels, and the robot-arm launcher. Built into the board scene and wired
 // to its menu controller.
 
 namespace engine {
@@ -17,6 +17,7 @@ namespace content::ui {
 struct BoardHudParts {
     engine::GameObject* root = nullptr;
     engine::GameObject* gamePanel = nullptr;
+    engine::GameObject* tiltButton = nullptr;
     engine::GameObject* startPanel = nullptr;
     engine::GameObject* gameOverPanel = nullptr;
     engine::GameObject* badgePopUp = nullptr;

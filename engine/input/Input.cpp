@@ -40,6 +40,16 @@ bool Input::anyKeyDown() {
     return m && m->anyKeyDown();
 }
 
+bool Input::tiltKeyDown() {
+    InputModule* m = Module();
+    return m && m->tiltKeyDown();
+}
+
+bool Input::IsFlipperKeyFinger(int fingerId) {
+    InputModule* m = Module();
+    return m && m->IsFlipperKeyFinger(fingerId);
+}
+
 std::string Input::inputString() {
     InputModule* m = Module();
     return m ? m->inputString() : std::string();

@@ -20,6 +20,10 @@ public:
     static bool anyKeyDown();
     // The back key went down this frame (Escape, or Backspace outside text entry).
     static bool backKeyDown() { return GetKeyDown(KeyCode::Escape); }
+    // The tilt key (T) went down this frame, outside text entry.
+    static bool tiltKeyDown();
+    // The finger is held by a flipper key of the desktop mapping.
+    static bool IsFlipperKeyFinger(int fingerId);
     static std::string inputString();
     static Vector2 mousePosition();
     static bool GetMouseButton(int button);

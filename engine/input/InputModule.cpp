@@ -128,6 +128,12 @@ bool InputModule::IsPointerOverUi(int fingerId) const {
     return false;
 }
 
+bool InputModule::IsFlipperKeyFinger(int fingerId) const {
+    for (const Active& a : active_)
+        if (a.fingerId == fingerId) return a.source == Source::LeftKeys || a.source == Source::RightKeys;
+    return false;
+}
+
 void InputModule::SetTextInputActive(bool active) {
     if (active == textInputActive_) return;
     textInputActive_ = active;
@@ -157,6 +163,7 @@ void InputModule::BeginFrame() {
     mouseDown_.fill(false);
     mouseUp_.fill(false);
     anyKeyDown_ = false;
+    tiltKeyDown_ = false;
     inputString_.clear();
     // Touches that ended last frame are gone; one lifted in the frame it began ends now.
     active_.erase(std::remove_if(active_.begin(), active_.end(),
@@ -327,6 +334,8 @@ void InputModule::ApplyKey(KeyCode key, bool down) {
             ApplyKey(KeyCode::Escape, false);
         }
     }
+    // T tilts the board, like the other pinball keys only outside text entry.
+    if (down && keyDown_[k] && key == KeyCode::T && keyboardFingers && !textInputActive_) tiltKeyDown_ = true;
     if (down && textInputActive_) {
         if (key == KeyCode::Backspace) inputString_ += '\b';
         if (key == KeyCode::Return) inputString_ += '\n';

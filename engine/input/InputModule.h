@@ -8,7 +8,7 @@
 // On top of that the desktop pinball keys press virtual fingers: Left, Z or
 // Left-Shift hold a point in the left half, Right, M or Right-Shift one in the
 // right half, Space or Down the screen centre; Escape, or Backspace outside
-// text entry, is the back key (reported as Escape).
+// text entry, is the back key (reported as Escape); T is the tilt key.
 //
 // Tests drive everything without SDL: injected touches, keys and text are
 // applied at the next frame's input step, exactly like platform events.
@@ -71,8 +71,13 @@ public:
     // is on, Backspace is not the back key and the pinball keys press no fingers.
     void SetTextInputActive(bool active);
     bool textInputActive() const { return textInputActive_; }
-    // The pinball keys press virtual fingers (on by default).
+    // The pinball keys press virtual fingers and T tilts (on by default).
     bool keyboardFingers = true;
+    // The tilt key (T) went down this frame, outside text entry.
+    bool tiltKeyDown() const { return tiltKeyDown_; }
+    // Whether this finger is one a flipper key holds down (Left/Z/Left-Shift,
+    // Right/M/Right-Shift): such a finger is a flipper press and nothing else.
+    bool IsFlipperKeyFinger(int fingerId) const;
 
     GestureRecognizer& gestures() { return gestures_; }
 
@@ -131,6 +136,7 @@ private:
     std::array<bool, static_cast<std::size_t>(KeyCode::Count)> keyUp_{};
     bool anyKeyDown_ = false;
     bool backspaceIsBack_ = false;  // the held Backspace also holds Escape
+    bool tiltKeyDown_ = false;
     std::string inputString_;
     Vector2 mousePosition_{0.0f};
     std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "engine/scene/Log.h"
 
 namespace engine {
@@ -51,6 +53,34 @@ std::string DatedSuffix() {
     return buf;
 }
 
+// An SQLite file URI for `file` with one query parameter set to 1 (or mode=ro).
+std::string FileUri(const std::string& file, const char* mode) {
+    std::string uri = "file:";
+    for (const char c : fs::absolute(file).string()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '%' || c == '?' || c == '#' || u < 0x21 || u >= 0x7f) {
+            static const char* hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[u >> 4];
+            uri += hex[u & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    uri += std::string(mode) == "ro" ? "?mode=ro" : "?immutable=1";
+    return uri;
+}
+
+// The file's and its folder's modes: a database writes its journal files
+// beside itself, so both must take writes.
+std::string WhyNotWritable(const std::string& file, bool exists) {
+    if (exists && access(file.c_str(), W_OK) != 0) return "the file is read-only";
+    fs::path folder = fs::path(file).parent_path();
+    if (folder.empty()) folder = ".";
+    if (access(folder.c_str(), W_OK) != 0) return "its folder " + folder.string() + " is read-only";
+    return {};
+}
+
 }  // namespace
 
 // ---- Data folder ------------------------------------------------------------
@@ -82,50 +112,90 @@ SettingsStore::~SettingsStore() { Close(); }
 void SettingsStore::Close() {
     if (!db_) return;
     Flush();
-    sqlite3_close(db_);
+    CloseDb();
+    readOnly_ = false;
+}
+
+void SettingsStore::CloseDb() {
+    if (db_) sqlite3_close(db_);
     db_ = nullptr;
 }
 
+bool SettingsStore::CheckIntegrity(std::string& error) {
+    Statement check(db_, "PRAGMA quick_check;");
+    if (!check || sqlite3_step(check.stmt) != SQLITE_ROW) {
+        lastErrorCode_ = sqlite3_errcode(db_) & 0xff;
+        error = sqlite3_errmsg(db_);
+        return false;
+    }
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
+    if (!verdict || std::string(verdict) != "ok") {
+        lastErrorCode_ = SQLITE_CORRUPT;
+        error = std::string("integrity check failed: ") + (verdict ? verdict : "?");
+        return false;
+    }
+    return true;
+}
+
 bool SettingsStore::OpenFile(const std::string& file, std::string& error) {
+    lastErrorCode_ = 0;
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        lastErrorCode_ = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_NOMEM;
         error = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        if (db_) sqlite3_close(db_);
-        db_ = nullptr;
+        CloseDb();
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
     // WAL keeps the last committed frame whole if the process dies mid-write.
-    if (!Exec(db_, "PRAGMA journal_mode=WAL;", error)) return false;
-    if (!Exec(db_, "PRAGMA synchronous=NORMAL;", error)) return false;
+    auto exec = [this, &error](const char* sql) {
+        if (Exec(db_, sql, error)) return true;
+        lastErrorCode_ = sqlite3_errcode(db_) & 0xff;
+        return false;
+    };
+    if (!exec("PRAGMA journal_mode=WAL;")) return false;
+    if (!exec("PRAGMA synchronous=NORMAL;")) return false;
+    if (!CheckIntegrity(error)) return false;
+    return exec("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);");
+}
 
-    {
-        Statement check(db_, "PRAGMA quick_check;");
-        if (!check) {
-            error = sqlite3_errmsg(db_);
-            return false;
+bool SettingsStore::OpenFileReadOnly(const std::string& file, std::string& error) {
+    // A WAL database in a folder we may not write has no shared-memory index
+    // to read through; opened as immutable it is read as it stands (nobody
+    // writes it: we cannot, and the game keeps one data folder per player).
+    for (const char* mode : {"ro", "immutable"}) {
+        lastErrorCode_ = 0;
+        const std::string uri = FileUri(file, mode);
+        if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+            lastErrorCode_ = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_NOMEM;
+            error = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            CloseDb();
+            continue;
         }
-        if (sqlite3_step(check.stmt) != SQLITE_ROW) {
-            error = sqlite3_errmsg(db_);
-            return false;
-        }
-        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
-        if (!verdict || std::string(verdict) != "ok") {
-            error = std::string("integrity check failed: ") + (verdict ? verdict : "?");
-            return false;
-        }
+        sqlite3_busy_timeout(db_, 2000);
+        if (CheckIntegrity(error)) return true;
+        CloseDb();
+        // A damaged file is damaged whichever way it is opened.
+        if (lastErrorCode_ == SQLITE_CORRUPT || lastErrorCode_ == SQLITE_NOTADB) return false;
     }
-    return Exec(db_,
-                "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);",
-                error);
+    return false;
 }
 
 bool SettingsStore::LoadAll(std::string& error) {
+    values_.clear();
+    if (readOnly_) {
+        // A read-only file that never held a setting has no table to read.
+        Statement table(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings';");
+        if (!table) {
+            error = sqlite3_errmsg(db_);
+            return false;
+        }
+        if (sqlite3_step(table.stmt) != SQLITE_ROW) return true;
+    }
     Statement q(db_, "SELECT key, type, value FROM settings;");
     if (!q) {
         error = sqlite3_errmsg(db_);
         return false;
     }
-    values_.clear();
     int rc;
     while ((rc = sqlite3_step(q.stmt)) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(q.stmt, 0));
@@ -150,41 +220,84 @@ bool SettingsStore::LoadAll(std::string& error) {
     return true;
 }
 
-void SettingsStore::MoveAside(const std::string& reason) {
-    if (db_) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
+bool SettingsStore::MoveAside(const std::string& reason) {
+    CloseDb();
     const std::string aside = path_ + ".broken-" + DatedSuffix();
     std::error_code ec;
     fs::rename(path_, aside, ec);
+    if (ec) {
+        Log::Error("Settings database " + path_ + " is unusable (" + reason + ") and could not be moved aside (" +
+                   ec.message() + "); starting from defaults, settings will not be kept");
+        return false;
+    }
     // The WAL and shared-memory files belong to the broken database.
     for (const char* extra : {"-wal", "-shm"}) {
         std::error_code ignore;
         if (fs::exists(path_ + extra, ignore)) fs::rename(path_ + extra, aside + extra, ignore);
     }
-    if (ec)
-        Log::Error("Settings database " + path_ + " is unusable (" + reason + ") and could not be moved aside (" +
-                   ec.message() + "); starting from defaults");
-    else
-        Log::Error("Settings database " + path_ + " is unusable (" + reason + "); moved aside to " + aside +
-                   ", starting from defaults");
+    Log::Error("Settings database " + path_ + " is unusable (" + reason + "); moved aside to " + aside +
+               ", starting from defaults");
+    return true;
+}
+
+bool SettingsStore::OpenReadOnly(const std::string& why, std::string& error) {
+    readOnly_ = true;
+    if (OpenFileReadOnly(path_, error) && LoadAll(error)) {
+        Log::Warning("Settings database " + path_ + " is read-only (" + why +
+                     "): playing with the settings it holds; changes will not be kept");
+        return true;
+    }
+    readOnly_ = false;
+    CloseDb();
+    values_.clear();
+    return false;
 }
 
 bool SettingsStore::Open(const std::string& dataDir) {
     Close();
-    path_ = (fs::path(dataDir) / "settings.db").string();
-    std::string error;
-    if (OpenFile(path_, error) && LoadAll(error)) return true;
-
-    MoveAside(error);
+    readOnly_ = false;
     values_.clear();
+    path_ = (fs::path(dataDir) / "settings.db").string();
+    std::error_code ec;
+    const bool existed = fs::exists(path_, ec);
+    const std::string refusal = writeCheck ? writeCheck(path_) : WhyNotWritable(path_, existed);
+
+    std::string error;
+    if (!refusal.empty()) {
+        if (!existed) {
+            Log::Error("Settings database " + path_ + " could not be created (" + refusal +
+                       "); starting from defaults, settings will not be kept");
+            return false;
+        }
+        // An intact file we may not write still holds the player's progress.
+        if (OpenReadOnly(refusal, error)) return true;
+    } else {
+        if (OpenFile(path_, error) && LoadAll(error)) return true;
+        CloseDb();
+        values_.clear();
+        if (!fs::exists(path_, ec)) {
+            // Nothing there to move aside: the folder took no new file.
+            Log::Error("Settings database " + path_ + " could not be created (" + error +
+                       "); starting from defaults, settings will not be kept");
+            return false;
+        }
+        // Writable by its modes, refused by its file system (a read-only mount).
+        std::string readError;
+        if (existed && (lastErrorCode_ == SQLITE_READONLY || lastErrorCode_ == SQLITE_CANTOPEN ||
+                        lastErrorCode_ == SQLITE_PERM)) {
+            if (OpenReadOnly(error, readError)) return true;
+            error = readError;
+        }
+    }
+
+    // Damaged: kept aside for a look, and a fresh file in its place.
+    if (!MoveAside(error)) return false;
     error.clear();
     if (OpenFile(path_, error) && LoadAll(error)) return true;
 
     Log::Error("Settings database " + path_ + " could not be created (" + error + "); settings will not be kept");
-    if (db_) sqlite3_close(db_);
-    db_ = nullptr;
+    CloseDb();
+    values_.clear();
     return false;
 }
 
@@ -240,7 +353,7 @@ void SettingsStore::DeleteAll() {
 
 bool SettingsStore::Flush() {
     if (!dirty_) return true;
-    if (!db_) {
+    if (!db_ || readOnly_) {
         // Nothing to write to; keep the values in memory.
         changed_.clear();
         clearAll_ = false;

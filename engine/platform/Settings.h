@@ -9,6 +9,7 @@
 // read with the sqlite3 tool.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,12 +33,22 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    // Opens (or creates) dataDir/settings.db. A file that cannot be opened or
-    // fails its integrity check is moved aside under a dated name and the
-    // store starts empty; one log line says so. Returns false only when no
-    // database could be had at all (the store then works in memory).
+    // Why `file` (settings.db, which may not exist yet) cannot be written, or
+    // empty when it can. Empty function: the file's and its folder's modes.
+    using WriteCheck = std::function<std::string(const std::string& file)>;
+    WriteCheck writeCheck;
+
+    // Opens (or creates) dataDir/settings.db. An intact file that cannot be
+    // written (read-only, or in a read-only folder) is opened read-only: its
+    // settings are played with and changes stay in memory; one log line says
+    // so. A file that cannot be opened or fails its integrity check is moved
+    // aside under a dated name and the store starts empty; one log line says
+    // so. Returns false only when no database could be had at all (the store
+    // then works in memory).
     bool Open(const std::string& dataDir);
     bool IsOpen() const { return db_ != nullptr; }
+    // Open on a file it may not write: Flush keeps changes in memory only.
+    bool IsReadOnly() const { return readOnly_; }
     const std::string& path() const { return path_; }
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
@@ -58,8 +69,16 @@ public:
 
 private:
     bool OpenFile(const std::string& file, std::string& error);
+    // Read-only: no journal set-up, no table created; false with the error
+    // when the file cannot be read or fails its integrity check.
+    bool OpenFileReadOnly(const std::string& file, std::string& error);
+    bool CheckIntegrity(std::string& error);
     bool LoadAll(std::string& error);
-    void MoveAside(const std::string& reason);
+    // Tries the file read-only; on success the store is read-only and says so once.
+    bool OpenReadOnly(const std::string& why, std::string& error);
+    void CloseDb();
+    // False (and the store in memory) when the file could not be moved.
+    bool MoveAside(const std::string& reason);
     void Set(std::string_view key, Value value);
 
     sqlite3* db_ = nullptr;
@@ -68,6 +87,8 @@ private:
     std::set<std::string, std::less<>> changed_;  // keys to write or delete
     bool clearAll_ = false;
     bool dirty_ = false;
+    bool readOnly_ = false;
+    int lastErrorCode_ = 0;  // SQLite's primary code of the last failed open step
 };
 
 // The settings of the current Runtime, flushed at each frame's end and on quit.

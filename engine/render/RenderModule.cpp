@@ -41,7 +41,21 @@ RenderModule::~RenderModule() {
 
 void RenderModule::OpenWindow() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("Render: cannot start SDL video: ") + SDL_GetError() + "; running without a window");
+        Log::Error(std::string("Render: cannot start SDL video (") + SDL_GetError() +
+                   "); no window (--headless runs without one)");
+        return;
+    }
+    // Without a display SDL quietly settles for its off-screen driver, whose
+    // window nobody sees. That driver is only a display when asked for by name
+    // (SDL_VIDEODRIVER=offscreen, for screenshots and CI).
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string driverName = current ? current : "";
+    const bool virtualDriver = driverName == "offscreen" || driverName == "dummy";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (virtualDriver && !(requested && SDL_strcasestr(requested, driverName.c_str()))) {
+        Log::Error("Render: there is no display to open a window on; run with --headless for no window, or set "
+                   "SDL_VIDEODRIVER=offscreen for an off-screen one");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return;
     }
     videoStarted_ = true;
@@ -52,8 +66,7 @@ void RenderModule::OpenWindow() {
 
     // 540 x 960, or smaller (still 9:16) when a real display cannot hold it.
     int w = Screen::kDefaultWidth, h = Screen::kDefaultHeight;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const bool virtualDisplay = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
+    const bool virtualDisplay = virtualDriver;
     SDL_Rect usable;
     if (!virtualDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h < h + 60) {
         h = std::max(320, usable.h - 60);
@@ -62,13 +75,13 @@ void RenderModule::OpenWindow() {
     window_ = SDL_CreateWindow("Orvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
-        Log::Error(std::string("Render: cannot open a window: ") + SDL_GetError() + "; running without one");
+        Log::Error(std::string("Render: cannot open a window (") + SDL_GetError() + "); --headless runs without one");
         return;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
-        Log::Error(std::string("Render: cannot make a renderer: ") + SDL_GetError() + "; running without a window");
+        Log::Error(std::string("Render: cannot make a renderer (") + SDL_GetError() + "); --headless runs without a window");
         SDL_DestroyWindow(window_);
         window_ = nullptr;
         return;

@@ -75,19 +75,22 @@ void FingerTouch::On_Drag(const engine::Gesture& gesture) { FollowFinger(gesture
 void FingerTouch::FollowFinger(const engine::Gesture& gesture) {
     if (fingerId < 0 || gesture.fingerIndex != fingerId) return;
     engine::Transform* own = transform();
+    // The finger's last reported point: the marker stands deltaPosition off it.
+    const engine::Vector3 before = own->position() + deltaPosition;
     const engine::Vector3 finger = gesture.GetTouchToWorldPoint(own->position());
     own->SetPosition(finger - deltaPosition);
-    TapMoved(finger);
+    TapMoved(before, finger);
 }
 
-void FingerTouch::TapMoved(const engine::Vector3& newPosition) {
+void FingerTouch::TapMoved(const engine::Vector3& originalPosition, const engine::Vector3& newPosition) {
     MutliFingersScreenTouch* handler = MutliFingersScreenTouch::Instance.Get();
     if (!handler) return;
-    // The half the finger is over now; the handler acts only when that is
-    // not the half it already counts the finger on.
-    if (handler->IsRightOfCentre(newPosition.x)) {
+    // Only a move from one side of the centre line to the other crosses it:
+    // one that starts or ends exactly on the line reports nothing.
+    const float centre = handler->CentreX();
+    if (originalPosition.x < centre && newPosition.x > centre) {
         handler->TapDraggedRight(fingerId);
-    } else {
+    } else if (originalPosition.x > centre && newPosition.x < centre) {
         handler->TapDraggedLeft(fingerId);
     }
 }

@@ -5,9 +5,10 @@
 //
 // Every move of the bound finger is followed, whether the gesture library
 // reports it as a swipe or as a drag of whatever the finger first touched, so
-// a crossing of the centre is never missed. The halves are judged by the
-// finger's own point, the same rule the handler uses when the finger lands;
-// the marker itself stands deltaPosition away from it.
+// a crossing of the centre is never missed. A crossing is a move of the
+// finger's own point from one side of the centre line to the other (one that
+// starts or ends exactly on the line is none); the marker itself stands
+// deltaPosition away from that point.
 //
 // A marker subscribes to the gesture events when it is first enabled and
 // keeps them until it is destroyed; an unbound marker (fingerId -1) ignores
@@ -53,8 +54,8 @@ private:
     void On_Swipe(const engine::Gesture& gesture);
     void On_Drag(const engine::Gesture& gesture);
     void FollowFinger(const engine::Gesture& gesture);
-    // The finger's world point after a move.
-    void TapMoved(const engine::Vector3& newPosition);
+    // The finger's world point before and after a move.
+    void TapMoved(const engine::Vector3& originalPosition, const engine::Vector3& newPosition);
     void ShowNumber(int ind);
 
     bool _subscribed = false;

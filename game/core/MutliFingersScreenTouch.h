@@ -66,7 +66,9 @@ public:
     // The finger lifted: the half it holds is released.
     void TappedUp(int fingerId);
 
-    // The one rule for the centre line: only a point right of it is right.
+    // The world x of the centre line: ScreenCenter's, else the main camera's.
+    float CentreX() const;
+    // The one rule for a landing finger: only a point right of the line is right.
     bool IsRightOfCentre(float worldX) const;
     Half HalfOf(int fingerId) const;
     int heldFingerCount() const { return static_cast<int>(_heldFingers.size()); }
@@ -87,7 +89,6 @@ private:
     };
     static constexpr int kNoFinger = -1;
 
-    float CentreX() const;
     // Counts the finger on its half and raises the flag for the half's first.
     void Hold(int fingerId, bool right);
     // Lets go of the half the finger holds; false when it holds none.

@@ -15,6 +15,9 @@ SwipeInput::SwipeInput() { callbackFlags_ = kWantsUpdate; }
 void SwipeInput::Update() {
     const engine::InputModule* input = engine::Input::Module();
     if (!input) return;
+    // The desktop's tilt key gives the same tilt as a swipe.
+    if (input->tiltKeyDown())
+        if (MenuLogic2d* menus = MenuLogic2d::Instance.Get()) menus->PressInvadersTiltButton(GlobalDeclarations::VECTOR_UP);
     for (const engine::Touch& touch : input->touches()) {
         switch (touch.phase) {
         case engine::TouchPhase::Began:

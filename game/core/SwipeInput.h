@@ -2,7 +2,8 @@
 // A quick vertical swipe tilts the board: a touch that ends more than
 // minSwipeDist pixels from where it began, less than maxSwipeTime seconds
 // after, and mostly up or down (upward and downward alike) presses the menus'
-// tilt button. Horizontal, slow or short swipes do nothing.
+// tilt button. Horizontal, slow or short swipes do nothing. On a desktop the
+// tilt key (T) presses the same button.
 //
 // It reads the engine's touch list each frame. The start time and place are
 // one pair for all fingers: a touch that begins overwrites them.

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/input/Gestures.h"
+#include "engine/input/Input.h"
 #include "engine/motion/Sequence.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/Camera.h"
@@ -279,6 +280,8 @@ void RobotArmAnimation::UnregisterTouch() {
 void RobotArmAnimation::On_TouchStart(const engine::Gesture& gesture) {
     // A second finger, in the same frame as the first or later, joins no charge.
     if (_energyChargeInitiated || _energyChargeRequested) return;
+    // On a desktop the flipper keys press fingers too; they only flip.
+    if (engine::Input::IsFlipperKeyFinger(gesture.fingerIndex)) return;
     if (_cannonRotateTweener) _cannonRotateTweener.Pause();
     _activatedFingerId = gesture.fingerIndex;
     _energyChargeRequested = true;
@@ -302,7 +305,9 @@ void RobotArmAnimation::On_TouchDown(const engine::Gesture& gesture) {
     const float step = HelperMethods::LimitToRange(ratio, 0.05f, 0.4f);
     float current = cannon->eulerAngles().z;
     if (current > 180.0f) current -= 360.0f;
-    const float turn = step * maxRotationAngle * (dx > 0.0f ? 1.0f : -1.0f);
+    // Towards the drag: the muzzle's side to side motion under a positive
+    // (anticlockwise) turn depends on which way the cannon points.
+    const float turn = step * maxRotationAngle * (dx > 0.0f ? 1.0f : -1.0f) * TurnSignTowardsRight();
     const float aimed = HelperMethods::LimitToRange(current + turn, -maxRotationAngle, maxRotationAngle);
     cannon->SetEulerAngles({0.0f, 0.0f, aimed});
 }
@@ -518,6 +523,16 @@ void RobotArmAnimation::SetText(const std::string& text) {
 engine::Image* RobotArmAnimation::LastActivePlaceholder() const { return _lastActivePlaceholder.Get(); }
 
 // ---- Geometry ------------------------------------------------------------------
+
+float RobotArmAnimation::TurnSignTowardsRight() const {
+    // An anticlockwise turn moves a muzzle that points up to the left, one
+    // that points down to the right.
+    const engine::Image* holder = BallHolder.Get();
+    const engine::GameObject* breech = ForceRoot.Get();
+    if (!holder || !breech) return -1.0f;
+    const float up = WorldPositionOf(holder->gameObject()).y - WorldPositionOf(breech).y;
+    return up < 0.0f ? 1.0f : -1.0f;
+}
 
 engine::Vector3 RobotArmAnimation::WorldPositionOf(const engine::GameObject* object) {
     if (!object) return engine::Vector3(0.0f);

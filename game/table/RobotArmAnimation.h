@@ -118,6 +118,8 @@ public:
     // The world point under a HUD element's pivot (through the main camera);
     // an object outside any canvas gives its own position.
     static engine::Vector3 WorldPositionOf(const engine::GameObject* object);
+    // The sign of a turn about z that moves the muzzle to the right.
+    float TurnSignTowardsRight() const;
 
     void Awake() override;
     void OnDisable() override;

@@ -128,6 +128,52 @@ TEST_F(DesktopKeysTest, TypingOrSwitchingTheMappingOffPressesNothing) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+// T is the tilt key: one report in the frame it goes down, no finger, and
+// nothing while a field takes the keys or the mapping is off.
+TEST_F(DesktopKeysTest, TTiltsOncePerPressOutsideTextEntry) {
+    struct Case {
+        const char* name;
+        bool typing;
+        bool mappingOn;
+        bool tilts;
+    };
+    const Case cases[] = {{"Playing", false, true, true}, {"Typing", true, true, false}, {"MappingOff", false, false, false}};
+    for (const Case& c : cases) {
+        input().SetTextInputActive(c.typing);
+        input().keyboardFingers = c.mappingOn;
+        input().InjectKey(KeyCode::T, true);
+        Step();
+        EXPECT_EQ(Input::tiltKeyDown(), c.tilts) << c.name;
+        EXPECT_EQ(Input::touchCount(), 0) << c.name;
+        Step();
+        EXPECT_FALSE(Input::tiltKeyDown()) << c.name << ": held, not pressed again";
+        input().InjectKey(KeyCode::T, false);
+        Step();
+        EXPECT_FALSE(Input::tiltKeyDown()) << c.name;
+    }
+}
+
+// The launcher listens to every finger but those of the flipper keys: it asks
+// which fingers they are.
+TEST_F(DesktopKeysTest, FlipperKeyFingersAreKnownAsSuch) {
+    input().InjectKey(KeyCode::Z, true);
+    input().InjectKey(KeyCode::RightShift, true);
+    input().InjectKey(KeyCode::Space, true);
+    input().InjectTouch(7, TouchPhase::Began, {100.0f, 100.0f});
+    Step();
+    ASSERT_EQ(Input::touchCount(), 4);
+    int flipperFingers = 0;
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        const Touch t = Input::GetTouch(i);
+        const bool flipper = Input::IsFlipperKeyFinger(t.fingerId);
+        const bool centre = t.position == InputModule::CentreKeyPoint();
+        if (flipper) ++flipperFingers;
+        EXPECT_FALSE(flipper && (centre || t.fingerId == 7)) << "finger " << t.fingerId;
+    }
+    EXPECT_EQ(flipperFingers, 2);
+    EXPECT_FALSE(Input::IsFlipperKeyFinger(42)) << "no such finger";
+}
+
 TEST_F(DesktopKeysTest, F11AndAltEnterSwitchFullScreen) {
     RenderModule& render = rt().Module<RenderModule>();
     EXPECT_FALSE(render.fullscreen());

@@ -145,6 +145,138 @@ TEST_F(SettingsStoreTest, AProcessKilledWhileWritingLeavesItsLastFinishedFrame) 
     }
 }
 
+// Lines of the captured log that hold `fragment`.
+int CountLines(const std::vector<std::string>& lines, const std::string& fragment) {
+    int n = 0;
+    for (const std::string& line : lines)
+        if (line.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+int BrokenFiles(const std::string& dir) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("settings.db.broken-", 0) == 0) ++n;
+    return n;
+}
+
+// A saved game the store may not write to: played with as it stands, with one
+// line saying changes will not be kept, and the file left exactly as it was.
+// Root writes through file modes, so the refusal is forced through the
+// store's write check; the real modes are tried below where they bind.
+TEST_F(SettingsStoreTest, AnIntactReadOnlyFileIsPlayedWithAndLeftAsItWas) {
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(dataDir_.path()));
+        store.SetInt("LevelNumber", 10004);
+        store.SetString("PlayerName", "Nova");
+        ASSERT_TRUE(store.Flush());
+    }
+    for (const char* refusal : {"the file is read-only", "its folder is read-only"}) {
+        SCOPED_TRACE(refusal);
+        const std::size_t linesBefore = logLines().size();
+        {
+            SettingsStore store;
+            store.writeCheck = [refusal](const std::string&) { return std::string(refusal); };
+            ASSERT_TRUE(store.Open(dataDir_.path()));
+            EXPECT_TRUE(store.IsReadOnly());
+            EXPECT_EQ(store.GetInt("LevelNumber"), 10004) << "the saved progress is what the game plays with";
+            EXPECT_EQ(store.GetString("PlayerName"), "Nova");
+            // Changes live for the run and are not written, and nobody is told twice.
+            store.SetInt("LevelNumber", 10005);
+            store.DeleteKey("PlayerName");
+            EXPECT_FALSE(store.Flush());
+            store.SetInt("Coins", 3);
+            store.Flush();
+            EXPECT_EQ(store.GetInt("LevelNumber"), 10005);
+            EXPECT_FALSE(store.dirty());
+        }
+        const std::vector<std::string> lines(logLines().begin() + static_cast<std::ptrdiff_t>(linesBefore),
+                                             logLines().end());
+        EXPECT_EQ(CountLines(lines, "changes will not be kept"), 1);
+        EXPECT_EQ(CountLines(lines, refusal), 1);
+        EXPECT_EQ(CountLines(lines, "unusable"), 0);
+        EXPECT_EQ(BrokenFiles(dataDir_.path()), 0);
+
+        SettingsStore again;
+        ASSERT_TRUE(again.Open(dataDir_.path()));
+        EXPECT_FALSE(again.IsReadOnly());
+        EXPECT_EQ(again.GetInt("LevelNumber"), 10004);
+        EXPECT_EQ(again.GetString("PlayerName"), "Nova");
+        EXPECT_FALSE(again.HasKey("Coins"));
+    }
+}
+
+// Nothing to open and nowhere to create it: the game starts from defaults and
+// says it could not create the file, not that it moved one aside.
+TEST_F(SettingsStoreTest, NoFileInAReadOnlyFolderIsNotCalledBroken) {
+    SettingsStore store;
+    store.writeCheck = [](const std::string&) { return std::string("its folder is read-only"); };
+    EXPECT_FALSE(store.Open(dataDir_.path()));
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_TRUE(LogContains("could not be created (its folder is read-only)"));
+    EXPECT_FALSE(LogContains("moved aside"));
+    EXPECT_FALSE(fs::exists(DbPath()));
+    // The game plays on in memory.
+    store.SetInt("T1CC", 1);
+    EXPECT_EQ(store.GetInt("T1CC"), 1);
+}
+
+// A damaged file stays damaged read-only: it is moved aside when it can be,
+// and when it cannot the log says so, once, without claiming a move.
+TEST_F(SettingsStoreTest, AGarbageReadOnlyFileIsStillNotPlayedWith) {
+    {
+        std::ofstream garbage(DbPath(), std::ios::binary);
+        for (int i = 0; i < 4096; ++i) garbage.put(static_cast<char>(i * 37));
+    }
+    SettingsStore store;
+    store.writeCheck = [](const std::string&) { return std::string("the file is read-only"); };
+    EXPECT_TRUE(store.Open(dataDir_.path()));
+    EXPECT_FALSE(store.IsReadOnly());
+    EXPECT_TRUE(LogContains("moved aside"));
+    EXPECT_FALSE(LogContains("changes will not be kept"));
+    EXPECT_EQ(BrokenFiles(dataDir_.path()), 1);
+}
+
+// The real file modes, where they bind (not for root, who writes through them).
+TEST_F(SettingsStoreTest, FileAndFolderModesMakeTheStoreReadOnly) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes through file modes; the forced check above covers the store";
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(dataDir_.path()));
+        store.SetInt("LevelNumber", 10002);
+        ASSERT_TRUE(store.Flush());
+    }
+    struct Case {
+        const char* name;
+        fs::perms file;
+        fs::perms folder;
+    };
+    const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write;
+    const fs::perms rwx = rw | fs::perms::owner_exec;
+    const fs::perms rx = fs::perms::owner_read | fs::perms::owner_exec;
+    const Case cases[] = {{"read-only file", fs::perms::owner_read, rwx}, {"read-only folder", rw, rx}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::permissions(DbPath(), c.file);
+        fs::permissions(dataDir_.path(), c.folder);
+        {
+            SettingsStore store;
+            EXPECT_TRUE(store.Open(dataDir_.path()));
+            EXPECT_TRUE(store.IsReadOnly());
+            EXPECT_EQ(store.GetInt("LevelNumber"), 10002);
+            store.SetInt("LevelNumber", 1);
+            store.Flush();
+        }
+        fs::permissions(dataDir_.path(), rwx);
+        fs::permissions(DbPath(), rw);
+        SettingsStore again;
+        ASSERT_TRUE(again.Open(dataDir_.path()));
+        EXPECT_EQ(again.GetInt("LevelNumber"), 10002);
+        EXPECT_EQ(BrokenFiles(dataDir_.path()), 0);
+    }
+}
+
 TEST(DataDirTest, OverrideWinsThenXdgDataHome) {
     testing_support::TempDir tmp;
     const std::string explicitDir = tmp.path() + "/explicit";

@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/AnimationsManager.h"
 #include "game/core/FingerShadow.h"
@@ -76,9 +77,14 @@ protected:
         for (; t < limit && !done(); t += kFrame) Step(1, kFrame);
         return t;
     }
+    // The button takes taps once it has punched in, half a second in.
     void TapStartButton() {
         engine::GameObject* button = engine::GameObject::Find("StartButton");
         ASSERT_NE(button, nullptr);
+        const auto* press = button->GetComponent<engine::Button>();
+        ASSERT_NE(press, nullptr);
+        StepUntil([press] { return press->interactable(); }, 1.0);
+        ASSERT_TRUE(press->interactable());
         Vector2 corners[4];
         button->GetComponent<engine::RectTransform>()->GetScreenCorners(corners);
         const Vector2 centre = (corners[0] + corners[2]) * 0.5f;

@@ -101,5 +101,22 @@ TEST_F(TouchInputKeysAndSwipesTest, OnlyAQuickLongMostlyVerticalSwipeTilts) {
     }
 }
 
+// The desktop's tilt key is the same tilt as a swipe: it uses a full bar and
+// does nothing while the bar fills.
+TEST_F(TouchInputKeysAndSwipesTest, TheTiltKeyTiltsOnlyWhenTheBarIsFull) {
+    for (const bool ready : {true, false}) {
+        SCOPED_TRACE(ready ? "full bar" : "bar filling");
+        tilt_->UseTilt();
+        if (ready) tilt_->TweenOnUpdateCallBack(1.0f);
+        input().InjectKey(engine::KeyCode::T, true);
+        Step();
+        input().InjectKey(engine::KeyCode::T, false);
+        EXPECT_FALSE(tilt_->IsTiltReady());
+        // Used: the bar fills again from empty, TiltReadyTime long.
+        StepSeconds(GlobalDeclarations::TiltReadyTime - 0.2);
+        EXPECT_EQ(tilt_->IsTiltReady(), !ready);
+    }
+}
+
 }  // namespace
 }  // namespace orvane

@@ -171,10 +171,17 @@ std::vector<Sequence> Sequences() {
         {"across both ways and back",
          {Down(0, L), Move(0, R), Move(0, L), Move(0, R), Up(0, R)},
          {false, true, false, true}},
-        {"a slide from the right that ends on the centre line is left",
+        {"a slide from the right that ends on the centre line reports nothing",
          {Down(0, R), Move(0, C), Up(0, C)},
-         {true, false}},
+         {true}},
         {"a slide from the left onto the centre line stays left", {Down(0, L), Move(0, C), Up(0, C)}, {false}},
+        {"a slide that starts on the centre line reports nothing", {Down(0, C), Move(0, R), Up(0, R)}, {false}},
+        {"over the centre line in two slides, stopping on it",
+         {Down(0, R), Move(0, C), Move(0, L), Up(0, L)},
+         {true}},
+        {"a slide across the centre line after stopping beside it",
+         {Down(0, C), Move(0, L), Move(0, R), Up(0, R)},
+         {false, true}},
         {"a lift after crossing lets go of the half it crossed to",
          {Down(0, L), Down(1, L2), Move(0, R), Up(0, R), Up(1, L2)},
          {false, true}},
@@ -207,27 +214,39 @@ TEST_F(TouchInputTest, FlagsEndAsTheFingersThatAreDownSay) {
     for (const Sequence& sequence : Sequences()) {
         SCOPED_TRACE(sequence.name);
         recorder_->presses.clear();
-        // Where each finger that is down was last reported.
-        std::map<int, float> down;
+        // Each finger that is down: where it was last reported, and the half
+        // it holds. A finger holds the half it lands on (the centre line is
+        // left) and changes half only by a move from one side of the line
+        // to the other; a move that starts or ends on the line changes nothing.
+        struct Finger {
+            float x;
+            bool right;
+        };
+        std::map<int, Finger> down;
         for (std::size_t f = 0; f < sequence.frames.size(); ++f) {
             for (const Event& e : sequence.frames[f]) {
                 Touch(e.finger, e.phase, e.x);
                 if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
                     down.erase(e.finger);
+                } else if (e.phase == TouchPhase::Began || !down.count(e.finger)) {
+                    down[e.finger] = {e.x, e.x > kCentrePx};
                 } else {
-                    down[e.finger] = e.x;
+                    Finger& held = down[e.finger];
+                    if (held.x < kCentrePx && e.x > kCentrePx) held.right = true;
+                    if (held.x > kCentrePx && e.x < kCentrePx) held.right = false;
+                    held.x = e.x;
                 }
             }
             Step();
             int left = 0, right = 0;
-            for (const auto& [finger, x] : down) (x > kCentrePx ? right : left) += 1;
+            for (const auto& [finger, held] : down) (held.right ? right : left) += 1;
             EXPECT_EQ(flags_->IsLeftScreenPressed, left > 0) << "after frame " << f;
             EXPECT_EQ(flags_->IsRightScreenPressed, right > 0) << "after frame " << f;
             EXPECT_EQ(MutliFingersScreenTouch::LeftCounter, left) << "after frame " << f;
             EXPECT_EQ(MutliFingersScreenTouch::RightCounter, right) << "after frame " << f;
             EXPECT_EQ(handler_->heldFingerCount(), static_cast<int>(down.size())) << "after frame " << f;
             // One marker per finger down, none for the others.
-            for (const auto& [finger, x] : down) EXPECT_EQ(BoundMarkers(finger), 1) << "finger " << finger;
+            for (const auto& entry : down) EXPECT_EQ(BoundMarkers(entry.first), 1) << "finger " << entry.first;
         }
         EXPECT_EQ(recorder_->presses, sequence.presses);
         EXPECT_EQ(BoundMarkers(-1), static_cast<int>(handler_->touchObjectPool().size()));

@@ -97,6 +97,7 @@ protected:
         return z > 180.0f ? z - 360.0f : z;
     }
     std::string Shown() const { return launcher_->LaunchText->text(); }
+    float MuzzleX() const { return RobotArmAnimation::WorldPositionOf(launcher_->BallHolder->gameObject()).x; }
     int BallsInPlay() const { return BallGenerator2d::Instance->GetNumActiveBalls(); }
     orvane::Ball2d* LaunchedBall() const {
         for (const auto& ball : BallGenerator2d::Instance->ballInGameList)
@@ -187,38 +188,77 @@ TEST_F(RobotArmAnimationTest, PlaceholdersShowTheRemainingBallsAndTheLastFliesIn
 struct AimCase {
     const char* name;
     float dxQuarters;  // the drag, in quarters of the screen width
-    float expectedTurn;  // degrees, before the clamp
+    float expectedTurn;  // degrees towards the drag (negative: away), before the clamp
 };
 
 class RobotArmAimTest : public RobotArmAnimationTest, public ::testing::WithParamInterface<AimCase> {};
 
 // Once the charge passes the minimum, each report of the charging finger turns
-// the cannon by a share of 25 degrees (5 % to 40 %) towards the drag, up to 25.
-TEST_P(RobotArmAimTest, DragsTurnTheCannonWithinTheLimits) {
+// the cannon by a share of 25 degrees (5 % to 40 %) towards the drag, up to
+// 25: the muzzle moves the way the finger does.
+TEST_P(RobotArmAimTest, DragsTurnTheCannonTowardsTheDragWithinTheLimits) {
     const AimCase& c = GetParam();
     Arm();
     Hold(0, 20);
     const float start = CannonAngle();
     Frames(2);
     ASSERT_FLOAT_EQ(CannonAngle(), start) << "a held finger stops the swing";
+    const float muzzleBefore = MuzzleX();
 
     const float dx = c.dxQuarters * static_cast<float>(launcher_->FullMovement());
     Touch(0, TouchPhase::Moved, kFingerA + Vector2(dx, 0.0f));
-    const float expected = std::clamp(start + c.expectedTurn, -25.0f, 25.0f);
+    // Our cannon points up: an anticlockwise turn swings its muzzle left.
+    ASSERT_EQ(launcher_->TurnSignTowardsRight(), -1.0f);
+    const float towardsDrag = dx > 0.0f ? -1.0f : 1.0f;
+    const float expected = std::clamp(start + towardsDrag * c.expectedTurn, -25.0f, 25.0f);
     EXPECT_NEAR(CannonAngle(), expected, 0.05f);
+    if (c.expectedTurn > 0.0f && std::fabs(expected) < 25.0f) {
+        EXPECT_GT((MuzzleX() - muzzleBefore) * dx, 0.0f) << "the muzzle follows the finger";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, RobotArmAimTest,
                          ::testing::Values(AimCase{"Tiny", 0.008f, 0.0f}, AimCase{"Small", 0.02f, 1.25f},
-                                           AimCase{"Fifth", -0.2f, -5.0f}, AimCase{"Large", 0.9f, 10.0f}),
+                                           AimCase{"Fifth", -0.2f, 5.0f}, AimCase{"Large", 0.9f, 10.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RobotArmAnimationTest, DragsStopAtTheAimLimit) {
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side > 0.0f ? "right" : "left");
+        Arm();
+        Hold(0, 20);
+        for (int i = 0; i < 6; ++i)
+            Touch(0, TouchPhase::Moved,
+                  kFingerA + Vector2(side * static_cast<float>(launcher_->FullMovement()) * (i + 1), 0.0f));
+        // Right is clockwise for a cannon pointing up.
+        EXPECT_FLOAT_EQ(CannonAngle(), -25.0f * side);
+        // Released below nothing: a full gauge fires, the next entrance starts clean.
+        Touch(0, TouchPhase::Ended, kFingerA);
+        Seconds(1.5);
+    }
+}
+
+// On a desktop the flipper keys hold fingers of their own; they only flip,
+// while the launcher keys and the mouse charge.
+TEST_F(RobotArmAnimationTest, FlipperKeysNeverChargeTheLauncher) {
+    struct Case {
+        engine::KeyCode key;
+        bool charges;
+    };
+    const Case cases[] = {{engine::KeyCode::LeftArrow, false}, {engine::KeyCode::Z, false},
+                          {engine::KeyCode::RightShift, false}, {engine::KeyCode::M, false},
+                          {engine::KeyCode::Space, true},      {engine::KeyCode::DownArrow, true}};
     Arm();
-    Hold(0, 20);
-    for (int i = 0; i < 6; ++i)
-        Touch(0, TouchPhase::Moved, kFingerA + Vector2(static_cast<float>(launcher_->FullMovement()) * (i + 1), 0.0f));
-    EXPECT_FLOAT_EQ(CannonAngle(), 25.0f);
+    for (const Case& c : cases) {
+        input().InjectKey(c.key, true);
+        Frames(10);
+        EXPECT_EQ(launcher_->IsChargeInitiated(), c.charges) << static_cast<int>(c.key);
+        // Let go straight away: a short charge is refused and the arm stays armed.
+        input().InjectKey(c.key, false);
+        Frames(3);
+        EXPECT_EQ(BallsInPlay(), 0);
+        ASSERT_TRUE(launcher_->IsTouchRegistered());
+    }
 }
 
 struct TextCase {
