@@ -656,9 +656,11 @@ public:
     struct Scenes {
         static constexpr std::string_view SplashScreen = "SplashScreen";
         static constexpr std::string_view SplashArt = "SplashArt";
+        static constexpr std::string_view MainMenu = "MainMenu";
         static constexpr std::string_view OrvaneBoard = "OrvaneBoard";
     };
-    static constexpr std::array<std::string_view, 3> SceneBuildOrder = {"SplashScreen", "SplashArt", "OrvaneBoard"};
+    static constexpr std::array<std::string_view, 4> SceneBuildOrder = {"SplashScreen", "SplashArt", "MainMenu",
+                                                                        "OrvaneBoard"};
 };
 
 }  // namespace orvane
