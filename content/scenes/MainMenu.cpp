@@ -13,6 +13,7 @@
 
 #include "content/scenes/StartupLook.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/ui/PopUps.h"
 #include "content/ui/UiPieces.h"
 #include "engine/motion/AnimationClip.h"
 #include "engine/motion/AnimationCurve.h"
@@ -31,8 +32,13 @@
 #include "game/meta/InventoryManager.h"
 #include "game/meta/LeaderboardsController.h"
 #include "game/missions/ProgressionController.h"
+#include "game/ui/LevelPanelManager.h"
 #include "game/ui/OrvaneMainMenuManager.h"
+#include "game/ui/PopUpAnimationBase.h"
 #include "game/ui/RankMirror.h"
+#include "game/ui/StartGamePopUpAnimation.h"
+#include "game/ui/ScoreList.h"
+#include "game/ui/StatsPopUp.h"
 
 namespace content::startup {
 
@@ -268,6 +274,204 @@ GameObject* BuildCloseScene(engine::Transform* canvasParent) {
     return root->gameObject();
 }
 
+// ---- Pop-ups ---------------------------------------------------------------------
+// Each is a shared pop-up panel (its own LevelPanelManager of the default
+// kind, which saves nothing) with a close button bound to the menu, so the
+// close plays the button sound as the open does.
+
+RectTransform* InBox(const std::string& name, const ui::PopUpPanel& popUp, Vector2 position, Vector2 size) {
+    return ui::Element(name, popUp.box->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+}
+
+void AddMenuClose(const ui::PopUpPanel& popUp, OrvaneMainMenuManager* menu, const std::string& method, float y) {
+    ui::AddButton(InBox("Close", popUp, {0.0f, y}, {420.0f, 130.0f}), "CLOSE", kViolet, menu, method);
+}
+
+// Words in the box, wrapped to its width.
+engine::Text* BoxText(const std::string& name, const ui::PopUpPanel& popUp, Vector2 position, Vector2 size,
+                      const std::string& text, int fontSize, const Color& color) {
+    engine::Text* label = ui::AddLabel(InBox(name, popUp, position, size), text, fontSize, color, false);
+    return label;
+}
+
+GameObject* BuildStatsPopUp(engine::Transform* canvas, OrvaneMainMenuManager* menu) {
+    ui::PopUpPanel popUp = ui::BuildPopUpPanel(canvas, "StatsPopUp", "STATISTICS", {980.0f, 1480.0f}, kCyan);
+    auto* stats = popUp.root->AddComponent<orvane::StatsPopUp>();
+    using Label = engine::Ref<engine::Text> orvane::StatsPopUp::*;
+    struct Row {
+        const char* caption;
+        Label label;
+    };
+    // Records and lifetime totals on the left, missions completed on the right.
+    const Row totals[] = {
+        {"BEST SCORE", &orvane::StatsPopUp::HighScoreLabel},   {"POINTS", &orvane::StatsPopUp::TotalPointsLabel},
+        {"ENERGY", &orvane::StatsPopUp::TotalEnergyLabel},     {"STARS", &orvane::StatsPopUp::TotalStarsLabel},
+        {"TARGETS", &orvane::StatsPopUp::TotalTargetsLabel},   {"SEATS", &orvane::StatsPopUp::TotalSeatsLabel},
+        {"BOXES", &orvane::StatsPopUp::TotalBoxesLabel},
+    };
+    const Row missions[] = {
+        {"ENERGY", &orvane::StatsPopUp::EnergyMissionsLabel},     {"STARS", &orvane::StatsPopUp::StarsMissionsLabel},
+        {"TARGETS", &orvane::StatsPopUp::TargetsMissionsLabel},   {"THEATER", &orvane::StatsPopUp::TheaterMissionsLabel},
+        {"MULTIBALL", &orvane::StatsPopUp::MultiballMissionsLabel}, {"POINTS", &orvane::StatsPopUp::PointsMissionsLabel},
+        {"LETTERS", &orvane::StatsPopUp::LettersMissionsLabel},   {"WORM", &orvane::StatsPopUp::WormMissionsLabel},
+        {"SECRET", &orvane::StatsPopUp::SecretMissionsLabel},
+    };
+    auto column = [&](const char* heading, const Row* rows, int count, float x, const Color& color) {
+        ui::AddLabel(InBox(std::string(heading) + "Heading", popUp, {x, 470.0f}, {440.0f, 70.0f}), heading, 40, color);
+        for (int i = 0; i < count; ++i) {
+            const float y = 385.0f - static_cast<float>(i) * 84.0f;
+            RectTransform* row = InBox(rows[i].caption, popUp, {x, y}, {440.0f, 72.0f});
+            ui::AddImage(row, "", ui::kSteel.WithAlpha(0.75f));
+            engine::Text* caption = ui::AddLabel(
+                ui::Element("Caption", row->transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {18.0f, 0.0f}, {250.0f, 60.0f}),
+                rows[i].caption, 32, ui::kIce, false);
+            caption->SetAlignment(engine::TextAnchor::MiddleLeft);
+            engine::Text* value = ui::AddLabel(
+                ui::Element("Value", row->transform(), {1.0f, 0.5f}, {1.0f, 0.5f}, {-18.0f, 0.0f}, {200.0f, 60.0f}),
+                "0", 38, color);
+            value->SetAlignment(engine::TextAnchor::MiddleRight);
+            stats->*rows[i].label = value;
+        }
+    };
+    column("TOTALS", totals, 7, -235.0f, kAmber);
+    column("MISSIONS", missions, 9, 235.0f, kCyan);
+    AddMenuClose(popUp, menu, "CloseStatsPopUp", -620.0f);
+    return popUp.root;
+}
+
+// The store comes with the coin store; until then the pop-up says so.
+GameObject* BuildMiniShopPopUp(engine::Transform* canvas, OrvaneMainMenuManager* menu) {
+    ui::PopUpPanel popUp = ui::BuildPopUpPanel(canvas, "MiniShopPopUp", "SHOP", {860.0f, 760.0f}, kAmber);
+    BoxText("Soon", popUp, {0.0f, 40.0f}, {740.0f, 260.0f},
+            "Power-ups and boosters for your next launch will be on sale here.", 44, ui::kIce);
+    AddMenuClose(popUp, menu, "CloseMiniShopPopUp", -250.0f);
+    return popUp.root;
+}
+
+GameObject* BuildLogInPopUp(engine::Transform* canvas, OrvaneMainMenuManager* menu) {
+    ui::PopUpPanel popUp = ui::BuildPopUpPanel(canvas, "LogInPopUp", "LOG IN", {860.0f, 820.0f}, kViolet);
+    BoxText("Offline", popUp, {0.0f, 90.0f}, {740.0f, 240.0f},
+            "Log in to post your best score to the leaderboards. No account yet?", 44, ui::kIce);
+    ui::AddButton(InBox("Register", popUp, {0.0f, -100.0f}, {420.0f, 120.0f}), "REGISTER", kCyan, menu,
+                  "RedirectToRegister");
+    AddMenuClose(popUp, menu, "CloseLogInPopUp", -270.0f);
+    return popUp.root;
+}
+
+// The three best pilots, a digit a slot.
+void BuildScoreRows(const ui::PopUpPanel& popUp) {
+    RectTransform* list = InBox("ScoreList", popUp, {0.0f, 60.0f}, {820.0f, 480.0f});
+    auto* scores = list->gameObject()->AddComponent<orvane::ScoreList>();
+    const char* rows[] = {"FirstScore", "SecondScore", "ThirdScore"};
+    const Color medals[] = {kAmber, ui::kIce, Color::FromHex(0xd08a4e)};
+    engine::Ref<GameObject>* fields[] = {&scores->FirstScore, &scores->SecondScore, &scores->ThirdScore};
+    for (int r = 0; r < 3; ++r) {
+        RectTransform* row = ui::Element(rows[r], list->transform(), {0.5f, 1.0f}, {0.5f, 1.0f},
+                                         {0.0f, -static_cast<float>(r) * 160.0f}, {820.0f, 140.0f});
+        ui::AddImage(row, "", ui::kSteel.WithAlpha(0.8f));
+        ui::AddNeonFrame(row, medals[r].WithAlpha(0.7f), 3.0f);
+        ui::AddLabel(ui::Element("Place", row->transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {16.0f, 0.0f}, {70.0f, 90.0f}),
+                     std::to_string(r + 1), 60, medals[r]);
+        engine::Text* name = ui::AddLabel(
+            ui::Element("Name", row->transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {96.0f, 0.0f}, {300.0f, 80.0f}), "", 46,
+            Color::White());
+        name->SetAlignment(engine::TextAnchor::MiddleLeft);
+        RectTransform* score =
+            ui::Element("Score", row->transform(), {1.0f, 0.5f}, {1.0f, 0.5f}, {-16.0f, 0.0f}, {392.0f, 96.0f});
+        // Slot 1 holds the ones, at the right.
+        for (int i = 1; i <= orvane::ScoreList::SlotCount; ++i) {
+            const float x = -static_cast<float>(i - 1) * 56.0f - 28.0f;
+            RectTransform* slot = ui::Element("PointsSlot (" + std::to_string(i) + ")", score->transform(),
+                                              {1.0f, 0.5f}, {0.5f, 0.5f}, {x, 0.0f}, {50.0f, 84.0f});
+            ui::AddImage(slot, "RoundedBox", Color(0.02f, 0.02f, 0.08f, 0.9f));
+            ui::AddLabel(ui::Stretched("Value", slot->transform()), "0", 52, medals[r]);
+        }
+        *fields[r] = row->gameObject();
+    }
+}
+
+GameObject* BuildLeaderBoardsPopUp(engine::Transform* canvas, OrvaneMainMenuManager* menu) {
+    ui::PopUpPanel popUp = ui::BuildPopUpPanel(canvas, "LeaderBoardsPopUp", "LEADERBOARDS", {940.0f, 1000.0f}, kViolet);
+    BuildScoreRows(popUp);
+    AddMenuClose(popUp, menu, "CloseLeaderboardsPopUp", -380.0f);
+    return popUp.root;
+}
+
+// The best score, and the nine kinds of mission a board hands out. The list
+// is plain text until the mission list with its descriptions takes its place.
+GameObject* BuildMissionsPopUp(engine::Transform* canvas, OrvaneMainMenuManager* menu) {
+    ui::PopUpPanel popUp = ui::BuildPopUpPanel(canvas, "MissionsPopUp", "MISSIONS", {940.0f, 1340.0f}, kCyan);
+    // The menu fills the panel with an empty title: the title stays the box's own.
+    popUp.panel->LevelName = nullptr;
+    ui::AddLabel(InBox("ScoreCaption", popUp, {0.0f, 470.0f}, {600.0f, 60.0f}), "BEST SCORE", 40, kViolet);
+    popUp.panel->LevelScore = ui::AddLabel(InBox("Score", popUp, {0.0f, 390.0f}, {700.0f, 100.0f}), "0", 84, kAmber);
+    const char* kinds[] = {"Collect the energy",  "Hit the targets",     "Start a multiball",
+                           "Collect the stars",   "Reach the points",    "Light the letters",
+                           "Defeat the worm",     "Clear the theater",   "Find the secret"};
+    for (int i = 0; i < 9; ++i) {
+        const float y = 290.0f - static_cast<float>(i) * 84.0f;
+        RectTransform* row = InBox(std::string("Mission") + std::to_string(i + 1), popUp, {0.0f, y}, {800.0f, 72.0f});
+        ui::AddImage(row, "", ui::kSteel.WithAlpha(0.75f));
+        ui::AddImage(ui::Element("Icon", row->transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {18.0f, 0.0f}, {44.0f, 44.0f}),
+                     "Star4", kCyan);
+        engine::Text* label = ui::AddLabel(
+            ui::Element("Label", row->transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {84.0f, 0.0f}, {680.0f, 60.0f}),
+            kinds[i], 36, ui::kIce, false);
+        label->SetAlignment(engine::TextAnchor::MiddleLeft);
+    }
+    AddMenuClose(popUp, menu, "CloseMissionsPopUp", -560.0f);
+    return popUp.root;
+}
+
+// One mission's card; its contents come with the mission cards.
+GameObject* BuildMissionCardsPopUp(engine::Transform* canvas, OrvaneMainMenuManager* menu) {
+    ui::PopUpPanel popUp = ui::BuildPopUpPanel(canvas, "MissionCardsPopUp", "MISSION", {860.0f, 760.0f}, kCyan);
+    BoxText("Card", popUp, {0.0f, 40.0f}, {740.0f, 260.0f}, "Complete missions on the board to level up their badges.",
+            44, ui::kIce);
+    AddMenuClose(popUp, menu, "CloseMissionCardsPopUp", -250.0f);
+    return popUp.root;
+}
+
+GameObject* BuildCreditsPopUp(engine::Transform* canvas, OrvaneMainMenuManager* menu) {
+    ui::PopUpPanel popUp = ui::BuildPopUpPanel(canvas, "CreditsPopUp", "CREDITS", {900.0f, 1260.0f}, kMagenta);
+    struct Line {
+        const char* role;
+        const char* names;
+    } lines[] = {{"A GAME BY", "Vantor"},           {"PUBLISHED BY", "Rozadiro"},
+                 {"GAME DESIGN", "The Vantor team"}, {"CODE", "The Vantor team"},
+                 {"ART AND SOUND", "Drawn and played in code"},
+                 {"THANKS", "Every pilot who backed Korvessa"}};
+    for (int i = 0; i < 6; ++i) {
+        const float y = 340.0f - static_cast<float>(i) * 130.0f;
+        ui::AddLabel(InBox(std::string("Role") + std::to_string(i + 1), popUp, {0.0f, y + 28.0f}, {780.0f, 50.0f}),
+                     lines[i].role, 34, kMagenta);
+        BoxText(std::string("Names") + std::to_string(i + 1), popUp, {0.0f, y - 26.0f}, {780.0f, 60.0f},
+                lines[i].names, 40, ui::kIce);
+    }
+    AddMenuClose(popUp, menu, "CloseCreditsPopUp", -510.0f);
+    return popUp.root;
+}
+
+// The clips' events land on this hook; the panel plays the swoosh itself.
+GameObject* WithClipHook(GameObject* popUp) {
+    if (!popUp->GetComponent<orvane::PopUpAnimationBase>())
+        popUp->AddComponent<orvane::StartGamePopUpAnimation>()->PlaySounds = false;
+    return popUp;
+}
+
+void BuildPopUps(OrvaneMainMenuManager* menu) {
+    GameObject* canvas = MakeCanvas("PopUpCanvas", nullptr, 20);
+    engine::Transform* parent = canvas->transform();
+    menu->StatsPopUp = WithClipHook(BuildStatsPopUp(parent, menu));
+    menu->MiniShopPopUp = WithClipHook(BuildMiniShopPopUp(parent, menu));
+    menu->LogInPopUp = WithClipHook(BuildLogInPopUp(parent, menu));
+    menu->MissionsPopUp = WithClipHook(BuildMissionsPopUp(parent, menu));
+    menu->LeaderBoardsPopUp = WithClipHook(BuildLeaderBoardsPopUp(parent, menu));
+    menu->CreditsPopUp = WithClipHook(BuildCreditsPopUp(parent, menu));
+    menu->MissionCardsPopUp = WithClipHook(BuildMissionCardsPopUp(parent, menu));
+    menu->PurchaseStatusPopUp = WithClipHook(ui::BuildPurchaseStatusPopUp(parent).popUp.root);
+}
+
 // ---- Managers ----------------------------------------------------------------------
 
 void BuildManagers(GameObject* managers) {
@@ -313,6 +517,7 @@ void BuildMainMenu() {
     BuildLaunch(canvas->transform(), menu);
     BuildMenuButtons(canvas->transform(), menu);
     BuildLinks(canvas->transform(), menu);
+    BuildPopUps(menu);
     menu->CloseScene = BuildCloseScene(nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
@@ -13,7 +14,10 @@
 #include "engine/ui/Button.h"
 #include "game/core/HelperMethods.h"
 #include "game/core/MusicManager.h"
+#include "game/missions/OrvaneMissionManager.h"
 #include "game/missions/SceneLevelManager.h"
+#include "game/ui/LevelPanelManager.h"
+#include "game/ui/PurchaseResultDialog.h"
 
 namespace orvane {
 
@@ -30,6 +34,10 @@ constexpr float kChangeSceneWait = 2.7f;
 constexpr float kLoadReady = 0.9f;
 
 MusicManager* Music() { return MusicManager::Instance.Get(); }
+
+LevelPanelManager* PanelOf(engine::GameObject* popUp) {
+    return popUp ? popUp->GetComponent<LevelPanelManager>() : nullptr;
+}
 
 std::string ProgressText(float progress) {
     char buffer[32];
@@ -178,12 +186,16 @@ void OrvaneMainMenuManager::OpenPopUp(engine::GameObject* popUp) {
     PlayButtonSound();
     if (!popUp) return;
     popUp->SetActive(true);
+    if (LevelPanelManager* panel = PanelOf(popUp)) panel->OpenPanel();
 }
 
 void OrvaneMainMenuManager::ClosePopUp(engine::GameObject* popUp) {
     PlayButtonSound();
     if (!popUp) return;
-    popUp->SetActive(false);
+    // The panel plays its closing clip and switches itself off; a pop-up
+    // without one goes at once.
+    if (LevelPanelManager* panel = PanelOf(popUp)) panel->ClosePanel();
+    else popUp->SetActive(false);
 }
 
 void OrvaneMainMenuManager::OpenStatsPopUp() { OpenPopUp(StatsPopUp.Get()); }
@@ -192,7 +204,13 @@ void OrvaneMainMenuManager::OpenMiniShopPopUp() { OpenPopUp(MiniShopPopUp.Get())
 void OrvaneMainMenuManager::CloseMiniShopPopUp() { ClosePopUp(MiniShopPopUp.Get()); }
 void OrvaneMainMenuManager::OpenLogInPopUp() { OpenPopUp(LogInPopUp.Get()); }
 void OrvaneMainMenuManager::CloseLogInPopUp() { ClosePopUp(LogInPopUp.Get()); }
-void OrvaneMainMenuManager::OpenMissionsPopUp() { OpenPopUp(MissionsPopUp.Get()); }
+void OrvaneMainMenuManager::OpenMissionsPopUp() {
+    // The menu's panel only shows the best score: it is no game-over panel,
+    // so it saves nothing.
+    if (LevelPanelManager* panel = PanelOf(MissionsPopUp.Get()))
+        panel->UpdateLevel("", 0, OrvaneMissionManager::GetHighScoreWithoutContinues(), 0);
+    OpenPopUp(MissionsPopUp.Get());
+}
 void OrvaneMainMenuManager::CloseMissionsPopUp() { ClosePopUp(MissionsPopUp.Get()); }
 void OrvaneMainMenuManager::OpenLeaderboardsPopUp() { OpenPopUp(LeaderBoardsPopUp.Get()); }
 void OrvaneMainMenuManager::CloseLeaderboardsPopUp() { ClosePopUp(LeaderBoardsPopUp.Get()); }
@@ -208,9 +226,14 @@ void OrvaneMainMenuManager::CloseMissionCardsPopUp() { ClosePopUp(MissionCardsPo
 
 void OrvaneMainMenuManager::OpenPurchaseStatusPopUp(GlobalDeclarations::PurchaseResult result,
                                                     PurchaseCallback closeAction) {
-    (void)closeAction;
     _lastPurchaseResult = result;
-    if (engine::GameObject* popUp = PurchaseStatusPopUp.Get()) popUp->SetActive(true);
+    engine::GameObject* popUp = PurchaseStatusPopUp.Get();
+    if (!popUp) return;
+    LevelPanelManager* panel = PanelOf(popUp);
+    if (panel) panel->CloseDialogCallback = std::move(closeAction);
+    if (auto* dialog = popUp->GetComponent<PurchaseResultDialog>()) dialog->SetStatus(result);
+    popUp->SetActive(true);
+    if (panel) panel->OpenPanel();
 }
 
 void OrvaneMainMenuManager::ClosePurchaseStatusPopUp() { ClosePopUp(PurchaseStatusPopUp.Get()); }
