@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/scenes/MainMenu.h"
 #include "content/scenes/StartupLook.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/ui/PopUps.h"
@@ -480,10 +481,8 @@ void BuildManagers(GameObject* managers) {
 
     // Progress outlives the menu, so it stands at the root of the scene.
     auto* progression = MakeObject("ProgressionController", nullptr)->AddComponent<orvane::ProgressionController>();
-    for (std::string_view sprite : kInsignia) {
-        progression->BadgeLevelSprite.push_back(engine::SpriteLibrary::Get(sprite));
-        progression->BlockRankBgSprite.push_back(engine::SpriteLibrary::Get("RoundedBox"));
-    }
+    progression->BadgeLevelSprite = RankInsignia();
+    progression->BlockRankBgSprite.assign(progression->BadgeLevelSprite.size(), engine::SpriteLibrary::Get("RoundedBox"));
     MakeObject("Inventory", managers->transform())->AddComponent<orvane::InventoryManager>();
     MakeObject("AdManager", managers->transform())->AddComponent<orvane::AdManager>();
     MakeObject("Leaderboards", managers->transform())->AddComponent<orvane::LeaderboardsController>();
@@ -522,6 +521,12 @@ void BuildMainMenu() {
 }
 
 }  // namespace
+
+std::vector<engine::Sprite*> RankInsignia() {
+    std::vector<engine::Sprite*> sprites;
+    for (std::string_view sprite : kInsignia) sprites.push_back(engine::SpriteLibrary::Get(sprite));
+    return sprites;
+}
 
 void RegisterMainMenu(engine::Registry& registry) {
     registry.Add<engine::AnimatorController>(kLaunchPulse, LaunchPulse());
