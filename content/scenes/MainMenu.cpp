@@ -1,7 +1,8 @@
 // The main menu "MainMenu": deep space over a planet's rim, the player card at
 // the top (level and rank, insignia, best score, name and leaderboard place),
 // the game's name, a big LAUNCH button that closes the view and lets the
-// preloaded board in, the six menu buttons and a row of small links.
+// preloaded board in, the six menu buttons and a row of small links, and
+// over them the pop-ups those buttons open.
 //
 // The menu works when it is the first scene of a run: it brings the sound
 // manager, the progression controller, the inventory, the ad front and the
@@ -266,9 +267,8 @@ GameObject* BuildCloseScene(engine::Transform* canvasParent) {
     RectTransform* ring = Rect("Ring", root->transform(), {0.5f, 0.45f}, {0.0f, 0.0f}, {700.0f, 700.0f});
     ui::AddImage(ring, "RingThin", kCyan.WithAlpha(0.0f));
     ring->transform()->SetLocalScale({0.2f, 0.2f, 1.0f});
-    engine::Text* launching = Label("Launching", root->transform(), {0.5f, 0.45f}, {0.0f, 0.0f}, {900.0f, 140.0f},
-                                    "LAUNCHING", 84, kCyan.WithAlpha(0.0f));
-    (void)launching;
+    Label("Launching", root->transform(), {0.5f, 0.45f}, {0.0f, 0.0f}, {900.0f, 140.0f}, "LAUNCHING", 84,
+          kCyan.WithAlpha(0.0f));
     auto* clips = root->gameObject()->AddComponent<engine::Animator>();
     clips->SetController(kCloseScene);
     root->gameObject()->SetActive(false);
@@ -291,8 +291,7 @@ void AddMenuClose(const ui::PopUpPanel& popUp, OrvaneMainMenuManager* menu, cons
 // Words in the box, wrapped to its width.
 engine::Text* BoxText(const std::string& name, const ui::PopUpPanel& popUp, Vector2 position, Vector2 size,
                       const std::string& text, int fontSize, const Color& color) {
-    engine::Text* label = ui::AddLabel(InBox(name, popUp, position, size), text, fontSize, color, false);
-    return label;
+    return ui::AddLabel(InBox(name, popUp, position, size), text, fontSize, color, false);
 }
 
 GameObject* BuildStatsPopUp(engine::Transform* canvas, OrvaneMainMenuManager* menu) {
