@@ -9,6 +9,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/AnimatorController.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -91,9 +92,15 @@ orvane::VideoReward* AddRewardButton(RectTransform* rect, PurchaseResult rewardT
 // Restart comes first among a set's buttons: it is what a quick tap on the
 // panel's first button should do.
 void AddRestartAndQuit(engine::Transform* set, MenuLogic2d* menus, float y) {
-    AddButton(At("Restart", set, {-200.0f, y}, {360.0f, 140.0f}), "PLAY AGAIN", kViolet, menus,
-              "PressRefreshButton");
-    AddButton(At("Quit", set, {200.0f, y}, {360.0f, 140.0f}), "QUIT", kSteel, menus, "PressMenuButton");
+    engine::Button* buttons[] = {
+        AddButton(At("Restart", set, {-205.0f, y}, {380.0f, 140.0f}), "PLAY AGAIN", kViolet, menus,
+                  "PressRefreshButton"),
+        AddButton(At("Quit", set, {205.0f, y}, {380.0f, 140.0f}), "QUIT", kSteel, menus, "PressMenuButton"),
+    };
+    // Two side by side: a size that keeps "PLAY AGAIN" on one line.
+    for (engine::Button* button : buttons)
+        if (engine::Transform* label = button->transform()->Find("Label"))
+            if (auto* text = label->gameObject()->GetComponent<Text>()) text->SetFontSize(48);
 }
 
 }  // namespace

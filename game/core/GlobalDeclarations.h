@@ -82,8 +82,10 @@ public:
         RockBall = 7, MetalBall = 8
     };
     // Outcome of a coin-store item or a reward, shown by the result dialog.
+    // Cancelled (a purchase given up before it was made) takes 1, a value no
+    // other outcome uses; 0 stays unused so a zeroed value means nothing.
     enum class PurchaseResult : std::int32_t {
-        Success = 2, SuccessShow = 3, NotEnoughCoins = 4, ItemFull = 5, MaxLevel = 6, RewardDuplicated = 7,
+        Cancelled = 1, Success = 2, SuccessShow = 3, NotEnoughCoins = 4, ItemFull = 5, MaxLevel = 6, RewardDuplicated = 7,
         ExtraBallAwarded = 8, CreditsRefillVideo = 10, CreditsRefillSocial = 11, VideoSkipped = 13,
         VideoFailedToLoad = 14, KickstarterCampaign = 15
     };
@@ -563,6 +565,10 @@ public:
     // Puts every member back to its initial value (OffsetMatrix back to nine
     // empty rows). Runs once at start-up; tests call it between cases.
     static void ResetStatics();
+
+    // The member's name ("Success", "Cancelled", ...); a value outside the
+    // enumeration gives its number.
+    static std::string PurchaseResultName(PurchaseResult result);
 
     static constexpr int kOffsetMatrixSize = 9;
 
