@@ -48,7 +48,7 @@ void KillTween(engine::Tween& tween) {
 
 }  // namespace
 
-void LevelPanelManager::Awake() { VantorBehaviour2D::Awake(); }
+void LevelPanelManager::OnDisable() { StopCounts(); }
 
 const engine::MethodTable* LevelPanelManager::Methods() const {
     static const engine::MethodTable table = engine::MethodTable::Of<LevelPanelManager>(

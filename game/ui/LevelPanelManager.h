@@ -90,7 +90,8 @@ public:
     // A score count (the wait or its tween) is running.
     bool IsCountingScore() const { return _countingScore; }
 
-    void Awake() override;
+    // A panel that goes away takes its counts and their sound with it.
+    void OnDisable() override;
     const engine::MethodTable* Methods() const override;
 
 private:

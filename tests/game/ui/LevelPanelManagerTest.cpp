@@ -232,6 +232,21 @@ TEST_F(LevelPanelManagerTest, ASecondFillDuringACountReplacesItAndStopsItsSound)
     EXPECT_EQ(Playing(tally_), 0);
 }
 
+// The extra ball taken while the score still counts: the panel goes, and
+// the tally with it.
+TEST_F(LevelPanelManagerTest, APanelClosedDuringItsCountStopsTheTallySound) {
+    content::ui::PopUpPanel popUp = LostPanel();
+    Show(popUp, 9000);
+    StepSeconds(0.7, kFrame);
+    ASSERT_EQ(Playing(tally_), 1);
+    popUp.panel->ClosePanel();
+    StepSeconds(0.3, kFrame);
+    ASSERT_FALSE(popUp.root->activeSelf());
+    EXPECT_EQ(Playing(tally_), 0);
+    StepSeconds(1.5, kFrame);
+    EXPECT_EQ(Playing(limit_), 0) << "no finishing sound from a panel that is gone";
+}
+
 TEST_F(LevelPanelManagerTest, APanelReopenedWithinHalfItsClosingClipStaysUpWithItsNewContent) {
     content::ui::PopUpPanel popUp = LostPanel();
     popUp.panel->PopUpType = PopUpTypes::StartLevel;
