@@ -23,7 +23,7 @@ void RegisterAll(engine::Registry& registry) {
     RegisterHud(registry);
 
     registry.AddScene("Boot", &BuildBoot);
-    registry.SetBuildList({"SplashScreen", "SplashArt", "OrvaneBoard", "Demo", "Boot"});
+    registry.SetBuildList({"SplashScreen", "SplashArt", "MainMenu", "OrvaneBoard", "Demo", "Boot"});
 }
 
 }  // namespace content

@@ -25,6 +25,7 @@
 #include "game/core/GlobalDeclarations.h"
 #include "game/core/TapInput.h"
 #include "game/enemies/FreezeLogic.h"
+#include "game/meta/AdManager.h"
 #include "game/meta/InventoryManager.h"
 #include "game/missions/MissionSystem.h"
 #include "game/missions/OrvaneMissionManager.h"
@@ -210,6 +211,8 @@ orvane::MenuLogic2d* BuildManagers() {
     Manager("MissionManager", managers->transform())->AddComponent<orvane::OrvaneMissionManager>();
     Manager("MissionSystem", managers->transform())->AddComponent<orvane::MissionSystem>();
     Manager("Inventory", managers->transform())->AddComponent<orvane::InventoryManager>();
+    // The advertisement front: without it no reward button is ever usable.
+    Manager("AdManager", managers->transform())->AddComponent<orvane::AdManager>();
     Manager("FreezeLogic", managers->transform())->AddComponent<orvane::FreezeLogic>();
     Manager("GameHud", managers->transform())->AddComponent<orvane::GameHudController>();
     // Progress outlives the board, so it stands at the root of the scene.

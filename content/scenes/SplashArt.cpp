@@ -170,7 +170,7 @@ void BuildStartButton(engine::Transform* canvas) {
     advance->SkipButton = button->gameObject();
 
     auto* start = button->gameObject()->AddComponent<orvane::PressStartButton>();
-    start->NextSceneName = std::string(GlobalDeclarations::Scenes::OrvaneBoard);
+    start->NextSceneName = std::string(GlobalDeclarations::Scenes::MainMenu);
     start->FirstTimeNextSceneName = kFirstRunScene;
     auto* press = button->gameObject()->AddComponent<engine::Button>();
     press->onClick.AddPersistentCall(start, "LoadNextScene");

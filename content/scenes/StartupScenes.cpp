@@ -9,6 +9,7 @@ namespace content {
 void RegisterStartupScenes(engine::Registry& registry) {
     startup::RegisterSplashScreen(registry);
     startup::RegisterSplashArt(registry);
+    startup::RegisterMainMenu(registry);
     startup::RegisterChapter1Loading(registry);
     startup::RegisterTouchInput(registry);
 }

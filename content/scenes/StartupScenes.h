@@ -10,6 +10,8 @@ namespace content::startup {
 void RegisterSplashScreen(engine::Registry& registry);
 // "SplashArt": the title with its pulsing start button.
 void RegisterSplashArt(engine::Registry& registry);
+// "MainMenu": the player card, LAUNCH (the board) and the menu's pop-ups.
+void RegisterMainMenu(engine::Registry& registry);
 // "Chapter1Loading": the first run's flight to the board, which loads
 // "Chapter1BaseBoard" behind a white screen.
 void RegisterChapter1Loading(engine::Registry& registry);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/ui/PopUps.h"
 #include "content/ui/UiPieces.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -58,21 +59,6 @@ public:
     void Update() override {
         const float s = 1.0f + amount * std::sin(engine::Time::unscaledTime() * speed);
         transform()->SetLocalScale({s, s, 1.0f});
-    }
-};
-
-// Shows the title and score the menus filled the game-over panel with.
-class GameOverPanelView : public engine::Behaviour {
-public:
-    GameOverPanelView() { callbackFlags_ = kWantsUpdate; }
-    engine::Ref<MenuLogic2d> menus;
-    engine::Ref<Text> title;
-    engine::Ref<Text> score;
-    void Update() override {
-        const MenuLogic2d* source = menus.Get();
-        if (!source) return;
-        if (Text* label = title.Get()) label->SetText(source->PanelTitle());
-        if (Text* label = score.Get()) label->SetText(std::to_string(source->PanelScore()));
     }
 };
 
@@ -261,35 +247,6 @@ GameObject* BuildStartPanel(engine::Transform* canvas, MenuLogic2d* menus) {
     return panel->gameObject();
 }
 
-GameObject* BuildGameOverPanel(engine::Transform* canvas, MenuLogic2d* menus) {
-    RectTransform* panel = Stretched("GameOverPanel", canvas);
-    AddImage(panel, "", Color(0.02f, 0.0f, 0.04f, 0.7f), true);
-
-    RectTransform* box =
-        Element("Box", panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 80.0f}, {860.0f, 820.0f});
-    AddPanelLook(box, kMagenta);
-    Text* title = AddLabel(
-        Element("Title", box->transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 120.0f}), "GAME OVER",
-        96, kMagenta);
-    AddLabel(Element("ScoreCaption", box->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 110.0f}, {600.0f, 60.0f}),
-             "FINAL SCORE", 40, kCyan);
-    Text* score = AddLabel(
-        Element("Score", box->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f}, {800.0f, 130.0f}), "0", 110,
-        kIce);
-    RectTransform* again =
-        Element("PlayAgain", box->transform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 80.0f}, {560.0f, 150.0f});
-    AddButton(again, "PLAY AGAIN", kViolet, menus, "PressRefreshButton");
-
-    auto* view = panel->gameObject()->AddComponent<GameOverPanelView>();
-    view->menus = menus;
-    view->title = title;
-    view->score = score;
-    // The menus open it when the last ball is gone.
-    panel->gameObject()->SetActive(false);
-    if (menus) menus->gameOverNoRestartsPanel = panel->gameObject();
-    return panel->gameObject();
-}
-
 // The pop-up that stops play when a mission raises a badge's level; its
 // button hands the game back through the resume countdown.
 GameObject* BuildBadgePopUp(engine::Transform* canvas, MenuLogic2d* menus) {
@@ -328,7 +285,11 @@ BoardHudParts BuildBoardHud(MenuLogic2d* menus) {
     parts.tiltButton = BuildTiltButton(parts.root->transform());
     parts.launcher = BuildLauncher(parts.root);
     parts.startPanel = BuildStartPanel(parts.root->transform(), menus);
-    parts.gameOverPanel = BuildGameOverPanel(parts.root->transform(), menus);
+    // The end-of-game pop-ups and the result pop-up (content/ui/PopUps).
+    parts.gameOverPanel = BuildGameOverPopUp(parts.root->transform(), menus);
+    BuildMissionCompletePopUp(parts.root->transform(), menus);
+    const PurchaseStatusPopUpParts status = BuildPurchaseStatusPopUp(parts.root->transform());
+    if (menus) menus->PurchaseStatusPopUp = status.popUp.root;
     parts.badgePopUp = BuildBadgePopUp(parts.root->transform(), menus);
     return parts;
 }

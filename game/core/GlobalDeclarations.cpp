@@ -901,4 +901,23 @@ namespace {
 [[maybe_unused]] const bool kTableInitialised = (GlobalDeclarations::ResetStatics(), true);
 }  // namespace
 
+std::string GlobalDeclarations::PurchaseResultName(PurchaseResult result) {
+    switch (result) {
+    case PurchaseResult::Cancelled: return "Cancelled";
+    case PurchaseResult::Success: return "Success";
+    case PurchaseResult::SuccessShow: return "SuccessShow";
+    case PurchaseResult::NotEnoughCoins: return "NotEnoughCoins";
+    case PurchaseResult::ItemFull: return "ItemFull";
+    case PurchaseResult::MaxLevel: return "MaxLevel";
+    case PurchaseResult::RewardDuplicated: return "RewardDuplicated";
+    case PurchaseResult::ExtraBallAwarded: return "ExtraBallAwarded";
+    case PurchaseResult::CreditsRefillVideo: return "CreditsRefillVideo";
+    case PurchaseResult::CreditsRefillSocial: return "CreditsRefillSocial";
+    case PurchaseResult::VideoSkipped: return "VideoSkipped";
+    case PurchaseResult::VideoFailedToLoad: return "VideoFailedToLoad";
+    case PurchaseResult::KickstarterCampaign: return "KickstarterCampaign";
+    }
+    return std::to_string(static_cast<std::int32_t>(result));
+}
+
 }  // namespace orvane

@@ -82,8 +82,10 @@ public:
         RockBall = 7, MetalBall = 8
     };
     // Outcome of a coin-store item or a reward, shown by the result dialog.
+    // Cancelled (a purchase given up before it was made) takes 1, a value no
+    // other outcome uses; 0 stays unused so a zeroed value means nothing.
     enum class PurchaseResult : std::int32_t {
-        Success = 2, SuccessShow = 3, NotEnoughCoins = 4, ItemFull = 5, MaxLevel = 6, RewardDuplicated = 7,
+        Cancelled = 1, Success = 2, SuccessShow = 3, NotEnoughCoins = 4, ItemFull = 5, MaxLevel = 6, RewardDuplicated = 7,
         ExtraBallAwarded = 8, CreditsRefillVideo = 10, CreditsRefillSocial = 11, VideoSkipped = 13,
         VideoFailedToLoad = 14, KickstarterCampaign = 15
     };
@@ -564,6 +566,10 @@ public:
     // empty rows). Runs once at start-up; tests call it between cases.
     static void ResetStatics();
 
+    // The member's name ("Success", "Cancelled", ...); a value outside the
+    // enumeration gives its number.
+    static std::string PurchaseResultName(PurchaseResult result);
+
     static constexpr int kOffsetMatrixSize = 9;
 
     // ---- Object tags the code tests by name.
@@ -656,9 +662,11 @@ public:
     struct Scenes {
         static constexpr std::string_view SplashScreen = "SplashScreen";
         static constexpr std::string_view SplashArt = "SplashArt";
+        static constexpr std::string_view MainMenu = "MainMenu";
         static constexpr std::string_view OrvaneBoard = "OrvaneBoard";
     };
-    static constexpr std::array<std::string_view, 3> SceneBuildOrder = {"SplashScreen", "SplashArt", "OrvaneBoard"};
+    static constexpr std::array<std::string_view, 4> SceneBuildOrder = {"SplashScreen", "SplashArt", "MainMenu",
+                                                                        "OrvaneBoard"};
 };
 
 }  // namespace orvane

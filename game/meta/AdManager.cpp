@@ -9,6 +9,11 @@
 namespace orvane {
 
 engine::Ref<AdManager> AdManager::Instance;
+AdManager::NetworkCallback AdManager::_mobileFailed;
+AdManager::NetworkCallback AdManager::_mobileRewarded;
+AdManager::NetworkCallback AdManager::_mobileLeftApplication;
+AdManager::NetworkCallback AdManager::_mobileClosed;
+AdManager::NetworkCallback AdManager::_mobileStarted;
 AdManager::ShowResultCallback AdManager::_engineFailed;
 AdManager::ShowResultCallback AdManager::_engineRewarded;
 AdManager::ShowResultCallback AdManager::_engineLeftApplication;
@@ -53,6 +58,12 @@ bool AdManager::InitialiseEngineService() {
 }
 
 void AdManager::RequestRewardBasedVideo() {
+    // The video object keeps no handlers of an earlier step.
+    _mobileFailed = nullptr;
+    _mobileRewarded = nullptr;
+    _mobileLeftApplication = nullptr;
+    _mobileClosed = nullptr;
+    _mobileStarted = nullptr;
     // One video is requested per start of the object.
     if (_videoRequested) return;
     engine::Ads* ads = engine::Ads::Current();
@@ -91,9 +102,21 @@ bool AdManager::IsRewardedVideoAvailableByNetwork(AdNetworks network) {
     return false;
 }
 
-void AdManager::ShowNetworkRewardedVideo(NetworkCallback, NetworkCallback rewarded, NetworkCallback, NetworkCallback,
-                                         NetworkCallback) {
-    if (rewarded) rewarded();
+void AdManager::ShowNetworkRewardedVideo(NetworkCallback failed, NetworkCallback rewarded,
+                                         NetworkCallback leftApplication, NetworkCallback closed,
+                                         NetworkCallback started) {
+    _mobileFailed = std::move(failed);
+    _mobileRewarded = std::move(rewarded);
+    _mobileLeftApplication = std::move(leftApplication);
+    _mobileClosed = std::move(closed);
+    _mobileStarted = std::move(started);
+    // The stand-in network rewards at once; a copy, since the handler may
+    // start the next step.
+    if (NetworkCallback reward = _mobileRewarded) reward();
+}
+
+bool AdManager::HasMobileHandlers() {
+    return _mobileFailed || _mobileRewarded || _mobileLeftApplication || _mobileClosed || _mobileStarted;
 }
 
 void AdManager::ShowEngineRewardedVideo(ShowResultCallback failed, ShowResultCallback rewarded,
@@ -126,6 +149,11 @@ void AdManager::HandleShowResult(ShowResult result) {
 
 void AdManager::ResetStatics() {
     Instance = nullptr;
+    _mobileFailed = nullptr;
+    _mobileRewarded = nullptr;
+    _mobileLeftApplication = nullptr;
+    _mobileClosed = nullptr;
+    _mobileStarted = nullptr;
     _engineFailed = nullptr;
     _engineRewarded = nullptr;
     _engineLeftApplication = nullptr;

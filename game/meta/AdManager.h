@@ -23,6 +23,8 @@ public:
 
     static engine::Ref<AdManager> Instance;
 
+    // Clears the handlers of an earlier reward step, then asks for a video
+    // (once per start of the object).
     void RequestRewardBasedVideo();
     bool IsRewardedVideoAvailable();
     bool IsRewardedVideoAvailableByNetwork(AdNetworks network);
@@ -35,6 +37,8 @@ public:
                                  ShowResultCallback leftApplication, ShowResultCallback closed,
                                  ShowResultCallback started);
     void HandleShowResult(ShowResult result);
+    // Whether the mobile network holds handlers of an earlier reward step.
+    static bool HasMobileHandlers();
 
     void Awake() override;
     void Start() override;
@@ -44,6 +48,13 @@ public:
 private:
     bool InitialiseEngineService();
 
+    // The mobile network's handlers of the last reward step, detached before
+    // a new video is requested.
+    static NetworkCallback _mobileFailed;
+    static NetworkCallback _mobileRewarded;
+    static NetworkCallback _mobileLeftApplication;
+    static NetworkCallback _mobileClosed;
+    static NetworkCallback _mobileStarted;
     static ShowResultCallback _engineFailed;
     static ShowResultCallback _engineRewarded;
     static ShowResultCallback _engineLeftApplication;

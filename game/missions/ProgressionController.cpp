@@ -68,6 +68,19 @@ int ProgressionController::GetCurrentLevel(bool forceRefresh) {
     return _cachedLevel;
 }
 
+std::string ProgressionController::RankName(GlobalDeclarations::PlayerRanks rank) {
+    using Ranks = GlobalDeclarations::PlayerRanks;
+    switch (rank) {
+    case Ranks::Recruit: return "RECRUIT";
+    case Ranks::Ensel: return "ENSEL";
+    case Ranks::Lieutenant: return "LIEUTENANT";
+    case Ranks::Colonel: return "COLONEL";
+    case Ranks::Captain: return "CAPTAIN";
+    case Ranks::Admiral: return "ADMIRAL";
+    }
+    return {};
+}
+
 GlobalDeclarations::PlayerRanks ProgressionController::GetCurrentRank() {
     using Ranks = GlobalDeclarations::PlayerRanks;
     const int perRank = GlobalDeclarations::LevelsPerRank;

@@ -8,6 +8,7 @@
 // Every operation but the wake step is class-level and works without a
 // controller in the scene (the experience table is built on first use).
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -37,6 +38,9 @@ public:
 
     static int GetCurrentLevel(bool forceRefresh = false);
     static GlobalDeclarations::PlayerRanks GetCurrentRank();
+    // The rank as widgets show it: its name in upper case ("RECRUIT"); the
+    // empty text for a value outside the ranks.
+    static std::string RankName(GlobalDeclarations::PlayerRanks rank);
     // 0 at level 1, otherwise the level itself.
     static int GetCurrentEffectPercentage();
     // 1 + GetCurrentEffectPercentage() / 100.

@@ -1,6 +1,8 @@
 #include "game/ui/MenuLogic2d.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/motion/Animator.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -22,8 +24,11 @@
 #include "game/table/GameLogic2d.h"
 #include "game/table/ScoreManager.h"
 #include "game/table/TiltBar.h"
+#include "game/meta/VideoReward.h"
 #include "game/ui/GameHudController.h"
+#include "game/ui/LevelPanelManager.h"
 #include "game/ui/MultiplierDisplay.h"
+#include "game/ui/PurchaseResultDialog.h"
 
 namespace orvane {
 
@@ -48,6 +53,10 @@ int CurrentScore() { return ScoreManager::Instance ? ScoreManager::Instance->Get
 void MenuLogic2d::Awake() {
     VantorBehaviour2D::Awake();
     Instance = this;
+    // The extra ball is offered again in every new board scene; the reward
+    // buttons clear it only at their start, a frame after the game-over
+    // panel has already read it.
+    VideoReward::WatchedExtraBallVideo = false;
     // The board opens frozen; the level set-up or the first resume starts time.
     engine::Time::SetTimeScale(0.0f);
     Multipliers.clear();
@@ -107,6 +116,26 @@ engine::Ref<engine::GameObject>& MenuLogic2d::PanelObject(Panel panel) {
     return PurchaseStatusPopUp;
 }
 
+const engine::Ref<engine::GameObject>& MenuLogic2d::PanelObject(Panel panel) const {
+    return const_cast<MenuLogic2d*>(this)->PanelObject(panel);
+}
+
+bool MenuLogic2d::IsPanelActive(Panel panel) const {
+    if (const engine::GameObject* object = PanelObject(panel).Get()) return object->activeSelf();
+    return _panelActive[static_cast<std::size_t>(panel)];
+}
+
+LevelPanelManager* MenuLogic2d::PanelManager(Panel panel) {
+    engine::GameObject* object = PanelObject(panel).Get();
+    return object ? object->GetComponent<LevelPanelManager>() : nullptr;
+}
+
+void MenuLogic2d::PlayClosingClip(Panel panel) {
+    engine::GameObject* object = PanelObject(panel).Get();
+    engine::Animator* clips = object ? object->GetComponent<engine::Animator>() : nullptr;
+    if (clips && clips->animationClips().size() >= 2) clips->Play(clips->animationClips()[1].name, -1, 0.0f);
+}
+
 void MenuLogic2d::SetPanelActive(Panel panel, bool active) {
     _panelActive[static_cast<std::size_t>(panel)] = active;
     if (engine::GameObject* object = PanelObject(panel).Get()) object->SetActive(active);
@@ -158,8 +187,10 @@ void MenuLogic2d::DeactivateAllPanels(bool hideCountdown) {
     if (IsPanelActive(Panel::CancelConfirm))
         StartCoroutine(
             SetPanelEnabledIn(Panel::CancelConfirm, ClosingClipLength(Panel::CancelConfirm), false, !hideCountdown));
-    if (IsPanelActive(Panel::GameOver))
+    if (IsPanelActive(Panel::GameOver)) {
+        PlayClosingClip(Panel::GameOver);
         StartCoroutine(SetPanelEnabledIn(Panel::GameOver, ClosingClipLength(Panel::GameOver), false, false));
+    }
 }
 
 void MenuLogic2d::UpdateLevel(const std::string& title, int stars, int score, int coins) {
@@ -212,6 +243,10 @@ engine::Routine MenuLogic2d::LoseShow(float delay) {
     co_await engine::WaitForSeconds(delay);
     SetPanelActive(Panel::GameOver, true);
     UpdateLevel(GlobalStrings::MissionFailedPanelTitle, 0, CurrentScore(), 0);
+    if (LevelPanelManager* panel = PanelManager(Panel::GameOver)) {
+        panel->UpdateLevel(_panelTitle, _panelStars, _panelScore, _panelCoins);
+        panel->OpenPanel();
+    }
     GameLogic2d::AreFlippersDisabled = true;
     engine::Time::SetTimeScale(0.0f);
 }
@@ -219,7 +254,10 @@ engine::Routine MenuLogic2d::LoseShow(float delay) {
 void MenuLogic2d::CloseGameOverPanel() {
     // The panel goes after half its closing clip, so the next ball's GameShow
     // still finds it up and restores the time scale when it closes it.
-    StartCoroutine(ClosePanelIn(Panel::GameOver, ClosingClipLength(Panel::GameOver) * 0.5f));
+    if (LevelPanelManager* panel = PanelManager(Panel::GameOver))
+        panel->ClosePanel();
+    else
+        StartCoroutine(ClosePanelIn(Panel::GameOver, ClosingClipLength(Panel::GameOver) * 0.5f));
     GameLogic2d::AreFlippersDisabled = false;
 }
 
@@ -231,6 +269,10 @@ void MenuLogic2d::WinShow() {
     SetPanelActive(Panel::Win, true);
     UpdateLevel(GlobalStrings::MissionCompletePanelTitle, MissionSystem::GetStarNumber(), CurrentScore(),
                 GameHudController::CoinsThisRound);
+    if (LevelPanelManager* panel = PanelManager(Panel::Win)) {
+        panel->UpdateLevel(_panelTitle, _panelStars, _panelScore, _panelCoins);
+        panel->OpenPanel();
+    }
     engine::Time::SetTimeScale(0.0f);
 }
 
@@ -395,9 +437,33 @@ void MenuLogic2d::CloseMiniShopPopUp() {
 }
 
 void MenuLogic2d::OpenPurchaseStatusPopUp(GlobalDeclarations::PurchaseResult result, PurchaseCallback callback) {
-    _purchaseCallback = std::move(callback);
+    _purchaseCallback = callback;
     _lastPurchaseResult = result;
+    engine::GameObject* popUp = PurchaseStatusPopUp.Get();
+    LevelPanelManager* panel = PanelManager(Panel::PurchaseStatus);
+    if (panel) panel->CloseDialogCallback = std::move(callback);
+    if (popUp)
+        if (auto* dialog = popUp->GetComponent<PurchaseResultDialog>()) dialog->SetStatus(result);
     SetPanelActive(Panel::PurchaseStatus, true);
+    if (panel) panel->OpenPanel();
+}
+
+bool MenuLogic2d::DuplicateCoinReward() {
+    GameHudController* coins = GameHudController::Instance.Get();
+    if (!coins) {
+        engine::Log::Info("MenuLogic2d: no coin counter on this board; nothing to double");
+        return false;
+    }
+    const long long doubled = 2LL * GameHudController::CoinsThisRound;
+    const int shown = static_cast<int>(std::clamp(doubled, 0LL, static_cast<long long>(INT32_MAX)));
+    if (LevelPanelManager* panel = PanelManager(Panel::Win)) panel->DuplicateCoinReward(std::to_string(shown));
+    coins->AddCoinAmmount(GameHudController::CoinsThisRound);
+    coins->StoreEarnedCoins();
+    if (MusicManager* music = Music()) {
+        music->isPlaying = true;
+        music->PlayLevelMusic();
+    }
+    return true;
 }
 
 // ---- HUD setters --------------------------------------------------------------------
@@ -470,6 +536,7 @@ void MenuLogic2d::PressRightFinger() { engine::Log::Info("Right Finger Invoked")
 
 void MenuLogic2d::ResetStatics() {
     Instance = nullptr;
+    VideoReward::ResetStatics();
     CamShakeEnabled = false;
 }
 

@@ -28,6 +28,7 @@ class Text;
 
 namespace orvane {
 
+class LevelPanelManager;
 class MultiplierDisplay;
 
 class MenuLogic2d : public VantorBehaviour2D {
@@ -110,7 +111,12 @@ public:
     void OpenMissionCardsPopUp(BadgeType missionType);
     void OpenMiniShopPopUp();
     void CloseMiniShopPopUp();
+    // No button sound; the callback (none clears it) runs when the pop-up
+    // closes.
     void OpenPurchaseStatusPopUp(GlobalDeclarations::PurchaseResult result, PurchaseCallback callback);
+    // The doubled coins of the mission-complete panel; false when nothing
+    // was doubled (no coin counter on this board).
+    bool DuplicateCoinReward();
     GlobalDeclarations::PurchaseResult LastPurchaseResult() const { return _lastPurchaseResult; }
 
     // ---- HUD setters.
@@ -133,7 +139,9 @@ public:
     void PressRightFinger();
 
     // ---- What the menus show.
-    bool IsPanelActive(Panel panel) const { return _panelActive[static_cast<std::size_t>(panel)]; }
+    // A panel with an object is up while its object is active (pop-ups
+    // switch themselves off when they close).
+    bool IsPanelActive(Panel panel) const;
     bool IsFinished() const { return _isFinished; }
     bool IsClosingScene() const { return _closingScene; }
     bool IsResumeCountdownRunning() const { return _countdownsRunning > 0; }
@@ -164,6 +172,11 @@ public:
 
 private:
     engine::Ref<engine::GameObject>& PanelObject(Panel panel);
+    const engine::Ref<engine::GameObject>& PanelObject(Panel panel) const;
+    // The pop-up panel component of a panel's object, or none.
+    LevelPanelManager* PanelManager(Panel panel);
+    // Plays the panel's closing clip (its animator's second).
+    void PlayClosingClip(Panel panel);
     void SetPanelActive(Panel panel, bool active);
     // Length of the panel animator's second clip (its closing clip), 0 without one.
     float ClosingClipLength(Panel panel);

@@ -241,7 +241,8 @@ TEST(GlobalDeclarationsFixedLists, LayersTagsSortingLayersAndScenes) {
     EXPECT_EQ(GD::Tags::Chapter, "Chapter");
     EXPECT_EQ(GD::AllTags[15], "Chapter");
     EXPECT_EQ(GD::SceneBuildOrder[0], "SplashScreen");
-    EXPECT_EQ(GD::SceneBuildOrder[2], GD::Scenes::OrvaneBoard);
+    EXPECT_EQ(GD::SceneBuildOrder[2], GD::Scenes::MainMenu);
+    EXPECT_EQ(GD::SceneBuildOrder[3], GD::Scenes::OrvaneBoard);
 }
 
 }  // namespace

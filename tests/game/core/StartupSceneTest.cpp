@@ -131,7 +131,7 @@ TEST_F(StartupSceneTest, AFirstRunGoesFromTheIntroThroughTheTitleAndTheFlightToT
     EXPECT_TRUE(GameLogic2d::Instance);
 }
 
-TEST_F(StartupSceneTest, OnceTheControlsTutorialIsDoneTheTitleWritesNothingAndOpensTheBoard) {
+TEST_F(StartupSceneTest, OnceTheControlsTutorialIsDoneTheTitleWritesNothingAndOpensTheMainMenu) {
     engine::Settings::SetInt("T1CC", 1);
     ASSERT_TRUE(rt().LoadSceneNow("SplashArt"));
     Step(3, kFrame);
@@ -141,8 +141,8 @@ TEST_F(StartupSceneTest, OnceTheControlsTutorialIsDoneTheTitleWritesNothingAndOp
     EXPECT_FALSE(engine::Settings::HasKey("BaseBoardCustomPrefab"));
 
     TapStartButton();
-    StepUntil([] { return ActiveScene() == "OrvaneBoard"; }, 1.0);
-    EXPECT_EQ(ActiveScene(), "OrvaneBoard");
+    StepUntil([] { return ActiveScene() == "MainMenu"; }, 1.0);
+    EXPECT_EQ(ActiveScene(), "MainMenu");
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include "engine/platform/Ads.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/GameObject.h"
+#include "content/Content.h"
 #include "game/core/GlobalDeclarations.h"
+#include "game/core/GlobalStrings.h"
+#include "tests/game/support/BoardStatics.h"
 #include "tests/support/EngineTest.h"
 
 namespace orvane {
@@ -16,11 +19,15 @@ using Networks = GlobalDeclarations::AdNetworks;
 class AdManagerTest : public testing_support::EngineTest {
 protected:
     AdManagerTest() {
-        GlobalDeclarations::ResetStatics();
+        game_test::ResetBoardStatics();
         AdManager::ResetStatics();
         rt().Module<engine::Ads>();
     }
-    ~AdManagerTest() override { AdManager::ResetStatics(); }
+    ~AdManagerTest() override {
+        runtime_.reset();
+        AdManager::ResetStatics();
+        game_test::ResetBoardStatics();
+    }
 
     AdManager* StartedManager() {
         auto* ads = Create("Ads")->AddComponent<AdManager>();
@@ -83,6 +90,29 @@ TEST_F(AdManagerTest, ServiceFailureIsLoggedAndAnswersFalse) {
     AdManager* ads = StartedManager();
     EXPECT_FALSE(ads->IsRewardedVideoAvailable());
     EXPECT_TRUE(LogContains("Exception: "));
+}
+
+// The video object of a new request carries none of the handlers of the
+// reward step before it.
+TEST_F(AdManagerTest, ANewVideoRequestDetachesTheHandlersOfTheEarlierStep) {
+    AdManager* ads = StartedManager();
+    int failures = 0;
+    ads->ShowNetworkRewardedVideo([&] { ++failures; }, [] {}, [&] { ++failures; }, [&] { ++failures; }, [] {});
+    EXPECT_TRUE(AdManager::HasMobileHandlers());
+    ads->RequestRewardBasedVideo();
+    EXPECT_FALSE(AdManager::HasMobileHandlers());
+    EXPECT_EQ(failures, 0);
+}
+
+// The board's reward buttons need the front in the board scene itself.
+TEST_F(AdManagerTest, TheBoardSceneCarriesTheAdvertisementFront) {
+    GlobalStrings::ResetStatics();
+    content::RegisterAll(rt().registry());
+    ASSERT_TRUE(rt().LoadSceneNow(std::string(GlobalDeclarations::Scenes::OrvaneBoard)));
+    Step();
+    ASSERT_TRUE(AdManager::Instance);
+    EXPECT_TRUE(rt().Module<engine::Ads>().IsInitialised(engine::AdService::EngineService));
+    EXPECT_TRUE(AdManager::Instance->IsRewardedVideoAvailable()) << "services are available unless a setting says no";
 }
 
 }  // namespace
