@@ -15,6 +15,8 @@ struct BallSample {
     // The game holds the ball (kinematic: paused, parked in a hole or the
     // launcher) or has it switched off; such a ball may sit anywhere.
     bool held = false;
+    // Its physics layer, which is its floor (lower floor, ramp, second floor).
+    int layer = 12;
 };
 
 // The table's playfield, ±7.8 × ±13.7 units about the origin, and how far
