@@ -17,6 +17,8 @@ struct BallSample {
     bool held = false;
     // Its physics layer, which is its floor (lower floor, ramp, second floor).
     int layer = 12;
+    // Its size against the ball's normal size (BallScale): ramps and jumps change it.
+    float scale = 1.0f;
 };
 
 // The table's playfield, ±7.8 × ±13.7 units about the origin, and how far

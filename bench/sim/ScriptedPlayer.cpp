@@ -76,6 +76,12 @@ Vector2 ScriptedPlayer::Clamp(Vector2 p, Vector2 screen) const {
     return {std::clamp(p.x, 0.0f, screen.x - 1.0f), std::clamp(p.y, 0.0f, screen.y - 1.0f)};
 }
 
+float ScriptedPlayer::AlongFlipper(Vector2 p, const FlipperView& flipper) {
+    const float span = std::fabs(flipper.tip.x - flipper.pivot.x);
+    if (span <= 0.0f) return 1.0f;
+    return std::min(std::fabs(p.x - flipper.pivot.x) / span, 1.0f);
+}
+
 float ScriptedPlayer::DistanceToBar(Vector2 p, Vector2 a, Vector2 b) {
     const Vector2 ab = b - a;
     const float length2 = glm::dot(ab, ab);
@@ -127,18 +133,59 @@ void ScriptedPlayer::Flipper(const TableView& view, const FlipperView& flipper, 
     }
     // A ball coming: react after a moment.
     if (hand.pressAt < 0.0) {
-        if (view.time >= hand.readyAt && BallNearFlipper(view, flipper))
+        if (view.time >= hand.readyAt && WantsFlip(view, flipper, hand))
             hand.pressAt = view.time + Uniform(0.0, kReactionMax);
         if (hand.pressAt < 0.0 || view.time < hand.pressAt) return;
     } else if (view.time < hand.pressAt) {
         return;
     }
     hand.pressAt = -1.0;
+    hand.aim = -1.0f;
+    hand.restingSince = -1.0;
     f.down = true;
     f.position = at;
     f.releaseAt = view.time + Uniform(kFlipHoldMin, kFlipHoldMax);
     out.touches.push_back({fingerId, TouchPhase::Began, f.position});
     ++flips_;
+}
+
+bool ScriptedPlayer::WantsFlip(const TableView& view, const FlipperView& flipper, FlipperHand& hand) {
+    if (!flipper.present) return false;
+    const auto near = [&](const BallSample& ball) {
+        if (ball.held || ball.velocity.y > kRisingSpeed) return false;
+        const Vector2 ahead = ball.position + ball.velocity * kLookAhead;
+        return DistanceToBar(ball.position, flipper.pivot, flipper.tip) <= kFlipReach ||
+               DistanceToBar(ahead, flipper.pivot, flipper.tip) <= kFlipReach;
+    };
+    const bool any = std::any_of(view.balls.begin(), view.balls.end(), near);
+    if (!any) {
+        hand.aim = -1.0f;
+        hand.restingSince = -1.0;
+        return false;
+    }
+    if (hand.aim < 0.0f) hand.aim = static_cast<float>(Uniform(kAimMin, kAimMax));
+
+    bool resting = false;
+    for (const BallSample& ball : view.balls) {
+        if (!near(ball)) continue;
+        if (glm::dot(ball.velocity, ball.velocity) < kRestingSpeed * kRestingSpeed) {
+            resting = true;
+            continue;
+        }
+        // Struck where the player aimed, or before it rolls off the tip.
+        const Vector2 ahead = ball.position + ball.velocity * kLookAhead;
+        const float along = std::max(AlongFlipper(ball.position, flipper), AlongFlipper(ahead, flipper));
+        if (along >= hand.aim || along >= kTipFraction) return true;
+    }
+    if (!resting) {
+        hand.restingSince = -1.0;
+        return false;
+    }
+    if (hand.restingSince < 0.0) {
+        hand.restingSince = view.time;
+        hand.nudgeAfter = Uniform(kNudgeMin, kNudgeMax);
+    }
+    return view.time - hand.restingSince >= hand.nudgeAfter;
 }
 
 // ---- Launcher ---------------------------------------------------------------

@@ -2,9 +2,14 @@
 // The simulator's player. Each frame it looks at the table (TableView) and
 // answers with touches, the way fingers on a phone would:
 //
-// - a flipper half is held for a moment when a free ball comes near that
-//   flipper's bar, after a short reaction time (a ball at rest there is left
-//   to roll down the flipper first: flipping at it only holds it);
+// - a flipper half is held for a moment when a free ball on that flipper's
+//   bar reaches the point the player aims from, after a short reaction time.
+//   Each ball that comes is given its own point along the flipper, so some
+//   are struck early (near the pivot, sent to the flipper's own side) and
+//   some late (near the tip, sent across): the shots spread over the table.
+//   A ball at rest on the flipper or its pivot is left to roll down first
+//   (flipping at it only holds it there); one that stays put for a few
+//   seconds is flipped anyway, to roll it on;
 // - the launcher, once armed, gets a finger that holds for a random charge
 //   (now and then too short, so the refusal path plays too), drags sideways
 //   to aim and lifts to fire;
@@ -57,6 +62,17 @@ public:
     static float DistanceToBar(engine::Vector2 p, engine::Vector2 a, engine::Vector2 b);
     // A free ball on or heading for the flipper's bar, not flying off it.
     static bool BallNearFlipper(const TableView& view, const FlipperView& flipper);
+    // How far along the flipper a point lies, by x: 0 at the pivot, 1 at the tip.
+    static float AlongFlipper(engine::Vector2 p, const FlipperView& flipper);
+
+    // Where along the flipper the player aims from (drawn for each ball that
+    // comes), and past which it always flips: the ball is about to leave.
+    static constexpr float kAimMin = 0.2f;
+    static constexpr float kAimMax = 0.9f;
+    static constexpr float kTipFraction = 0.9f;
+    // A ball resting near a flipper this long is flipped at to roll it on.
+    static constexpr double kNudgeMin = 2.0;
+    static constexpr double kNudgeMax = 4.0;
 
 private:
     struct Finger {
@@ -68,7 +84,12 @@ private:
         Finger finger;
         double pressAt = -1.0;  // a reaction under way
         double readyAt = 0.0;
+        float aim = -1.0f;            // the point aimed from, while a ball is near
+        double restingSince = -1.0;   // a ball has rested near the flipper since
+        double nudgeAfter = 0.0;
     };
+    // Whether this frame's view calls for a flip of this flipper.
+    bool WantsFlip(const TableView& view, const FlipperView& flipper, FlipperHand& hand);
     struct LauncherHand {
         Finger finger;
         double planAt = -1.0;   // when the armed launcher gets the finger

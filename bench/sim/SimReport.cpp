@@ -30,7 +30,9 @@ nlohmann::ordered_json SimReport::ToJson() const {
                              {"x", Number(st.position.x)},
                              {"y", Number(st.position.y)},
                              {"since", Number(st.since)},
-                             {"seconds", Number(st.seconds)}});
+                             {"seconds", Number(st.seconds)},
+                             {"layer", st.layer},
+                             {"scale", Number(st.scale)}});
 
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     out["scene"] = scene;

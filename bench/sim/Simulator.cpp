@@ -181,6 +181,8 @@ void Simulator::ReadBalls(std::vector<BallSample>& out) const {
         sample.velocity = body ? body->velocity() : engine::Vector2(0.0f);
         sample.held = !object->activeInHierarchy() || !body || body->isKinematic();
         sample.layer = object->layer();
+        const float normal = GlobalDeclarations::BallScale.x;
+        sample.scale = normal != 0.0f ? object->transform()->localScale().x / normal : 1.0f;
         out.push_back(sample);
     }
 }
@@ -368,9 +370,9 @@ void Simulator::Trace() const {
         }
     }
     for (const BallSample& b : frameBalls_)
-        std::fprintf(stderr, "%lld ball %llu %.2f %.2f %.2f %.2f%s\n", static_cast<long long>(frame),
-                     static_cast<unsigned long long>(b.id), b.position.x, b.position.y, b.velocity.x, b.velocity.y,
-                     b.held ? " held" : "");
+        std::fprintf(stderr, "%lld ball %llu %.2f %.2f %.2f %.2f layer %d scale %.2f%s\n",
+                     static_cast<long long>(frame), static_cast<unsigned long long>(b.id), b.position.x, b.position.y,
+                     b.velocity.x, b.velocity.y, b.layer, b.scale, b.held ? " held" : "");
 }
 
 bool Simulator::screenshotWritten() const {

@@ -58,7 +58,7 @@ void StallWatch::Record(std::span<const BallSample> balls, double gameTime) {
             ++stalls_;
             if (records_.size() < kStallRecords) {
                 w.record = static_cast<int>(records_.size());
-                records_.push_back({ball.id, w.anchorTime, 0.0, w.anchor});
+                records_.push_back({ball.id, w.anchorTime, 0.0, w.anchor, ball.layer, ball.scale});
             } else {
                 w.record = kUnrecorded;
             }

@@ -23,6 +23,8 @@ struct StallRecord {
     double since = 0.0;    // game seconds, when the ball stopped moving
     double seconds = 0.0;  // how long it stayed (to the end of the run if it never moved)
     engine::Vector2 position{0.0f};
+    int layer = 12;      // the ball's floor when it stopped
+    float scale = 1.0f;  // and its size against the normal one
 };
 
 class StallWatch {

@@ -1,0 +1,115 @@
+// The lower table holds no ball at rest outside the places the game holds
+// it: a ball put where balls used to come to rest for good either leaves by
+// itself or moves on within a few seconds of a flip. The real board, with a
+// game under way.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/templates/TableTemplates.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "game/core/GlobalDeclarations.h"
+#include "game/core/TapInput.h"
+#include "game/table/GameLogic2d.h"
+#include "game/table/PowerPanelController.h"
+#include "tests/game/support/BoardFixtures.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using namespace orvane;
+
+constexpr double kFrame = 1.0 / 30.0;
+// Moved this far from where it lay, a ball is on its way again.
+constexpr float kMoved = 0.5f;
+
+class RestingSpotTest : public game_test::RealBoardTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(LoadBoard());
+        StepSeconds(0.5, kFrame);
+        // A game under way, flippers free and down.
+        engine::Time::SetTimeScale(1.0f);
+        GameLogic2d::Instance->State = GlobalDeclarations::STATE::Game;
+        GameLogic2d::AreFlippersDisabled = false;
+        StepSeconds(0.3, kFrame);
+    }
+
+    static void Press(bool right, bool down) {
+        TapInput* input = TapInput::Instance.Get();
+        if (right) {
+            down ? input->RightFlipperPressed(false) : input->RightFlipperLetGo();
+        } else {
+            down ? input->LeftFlipperPressed(false) : input->LeftFlipperLetGo();
+        }
+    }
+    GameObject* Drop(Vector2 at) {
+        return engine::Instantiate(content::kBallTemplate, {at.x, at.y, 0.0f}, engine::QuaternionIdentity());
+    }
+    static Vector2 Where(const GameObject* ball) {
+        const engine::Vector3 p = ball->transform()->position();
+        return {p.x, p.y};
+    }
+    // Steps up to `seconds`; true once the ball is gone or has moved on from `from`.
+    bool MovesWithin(const GameObject* ball, Vector2 from, double seconds) {
+        for (double t = 0.0; t < seconds; t += kFrame) {
+            Step(1, kFrame);
+            if (ball->IsDestroyed() || !ball->activeInHierarchy()) return true;
+            if (glm::length(Where(ball) - from) > kMoved) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(RestingSpotTest, ABallAtAFormerRestingSpotMovesOnWithinThreeSecondsOfAFlipOrLeavesByItself) {
+    struct Case {
+        const char* what;
+        Vector2 at;
+        bool right;       // the flipper that would free it
+        bool heldUp;      // that flipper is held up as the ball comes
+        bool saver;       // the saver is up
+    };
+    const Case cases[] = {
+        {"beside the left flipper's pivot", {-3.25f, -9.08f}, false, false, false},
+        {"beside the right flipper's pivot", {3.25f, -9.08f}, true, false, false},
+        {"on the right outlane cover", {6.78f, -3.91f}, true, false, false},
+        {"on the left outlane cover", {-6.78f, -3.91f}, false, false, false},
+        {"on the raised left flipper", {-2.2f, -9.0f}, false, true, false},
+        {"on the raised right flipper", {2.2f, -9.0f}, true, true, false},
+        {"on the saver barrier below the flipper tips", {0.2f, -12.0f}, false, false, true},
+        {"at the foot of the left outlane, on the saver's arm", {-6.9f, -8.2f}, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.saver) PowerPanelController::SaverBallRoot->SetActive(true);
+        if (c.heldUp) Press(c.right, true);
+        StepSeconds(0.4, kFrame);
+        GameObject* ball = Drop(c.at);
+
+        // Held up, the flipper cradles the ball: the player lets it drop.
+        if (c.heldUp) {
+            StepSeconds(1.5, kFrame);
+            ASSERT_FALSE(ball->IsDestroyed()) << "the raised flipper holds the ball";
+            const Vector2 cradled = Where(ball);
+            Press(c.right, false);
+            EXPECT_TRUE(MovesWithin(ball, cradled, 3.0)) << "stays at " << cradled.x << ", " << cradled.y;
+        } else if (!MovesWithin(ball, Where(ball), 3.0)) {
+            // It came to rest: a flip must set it going.
+            const Vector2 resting = Where(ball);
+            Press(c.right, true);
+            const bool moved = MovesWithin(ball, resting, 0.3);
+            Press(c.right, false);
+            EXPECT_TRUE(moved || MovesWithin(ball, resting, 2.7))
+                << "rests at " << resting.x << ", " << resting.y;
+        }
+        if (!ball->IsDestroyed()) engine::Destroy(ball);
+        if (c.saver) PowerPanelController::SaverBallRoot->SetActive(false);
+        StepSeconds(0.2, kFrame);
+    }
+}
+
+}  // namespace
