@@ -123,69 +123,111 @@ void ScriptedPlayer::Flippers(const TableView& view, PlayerActions& out) {
 void ScriptedPlayer::Flipper(const TableView& view, const FlipperView& flipper, FlipperHand& hand, int fingerId,
                              Vector2 at, PlayerActions& out) {
     Finger& f = hand.finger;
-    // Holding: lift when the hold is over.
+    // Holding: lift when the hold is over, or, holding a catch, once the
+    // ball lies in the cradle by the pivot.
     if (f.down) {
+        if (hand.catching && BallCradled(view, flipper)) f.releaseAt = view.time;
         if (view.time < f.releaseAt) return;
         out.touches.push_back({fingerId, TouchPhase::Ended, f.position});
         f.down = false;
         hand.readyAt = view.time + kFlipRest;
+        if (hand.catching) {
+            // The ball drops from the cradle and rolls down to the point aimed from.
+            hand.catching = false;
+            hand.willCatch = false;
+            hand.restingSince = -1.0;
+        }
         return;
     }
     // A ball coming: react after a moment.
     if (hand.pressAt < 0.0) {
-        if (view.time >= hand.readyAt && WantsFlip(view, flipper, hand))
-            hand.pressAt = view.time + Uniform(0.0, kReactionMax);
+        if (view.time >= hand.readyAt) {
+            const Move move = WantsFlip(view, flipper, hand);
+            if (move != Move::None) {
+                hand.pressAt = view.time + Uniform(0.0, kReactionMax);
+                hand.pressIsCatch = move == Move::Catch;
+            }
+        }
         if (hand.pressAt < 0.0 || view.time < hand.pressAt) return;
     } else if (view.time < hand.pressAt) {
         return;
     }
     hand.pressAt = -1.0;
-    hand.aim = -1.0f;
-    hand.restingSince = -1.0;
     f.down = true;
     f.position = at;
-    f.releaseAt = view.time + Uniform(kFlipHoldMin, kFlipHoldMax);
+    if (hand.pressIsCatch) {
+        hand.catching = true;
+        f.releaseAt = view.time + kCatchHoldMax;
+    } else {
+        hand.aim = -1.0f;
+        hand.restingSince = -1.0;
+        f.releaseAt = view.time + Uniform(kFlipHoldMin, kFlipHoldMax);
+    }
     out.touches.push_back({fingerId, TouchPhase::Began, f.position});
     ++flips_;
 }
 
-bool ScriptedPlayer::WantsFlip(const TableView& view, const FlipperView& flipper, FlipperHand& hand) {
+bool ScriptedPlayer::BallCradled(const TableView& view, const FlipperView& flipper) {
     if (!flipper.present) return false;
-    const auto near = [&](const BallSample& ball) {
+    for (const BallSample& ball : view.balls) {
+        if (ball.held) continue;
+        if (DistanceToBar(ball.position, flipper.pivot, flipper.tip) > kFlipReach) continue;
+        if (AlongFlipper(ball.position, flipper) > kCradleFraction) continue;
+        if (glm::dot(ball.velocity, ball.velocity) < kRestingSpeed * kRestingSpeed) return true;
+    }
+    return false;
+}
+
+ScriptedPlayer::Move ScriptedPlayer::WantsFlip(const TableView& view, const FlipperView& flipper, FlipperHand& hand) {
+    if (!flipper.present) return Move::None;
+    const auto within = [&](const BallSample& ball, float reach) {
         if (ball.held || ball.velocity.y > kRisingSpeed) return false;
         const Vector2 ahead = ball.position + ball.velocity * kLookAhead;
-        return DistanceToBar(ball.position, flipper.pivot, flipper.tip) <= kFlipReach ||
-               DistanceToBar(ahead, flipper.pivot, flipper.tip) <= kFlipReach;
+        return DistanceToBar(ball.position, flipper.pivot, flipper.tip) <= reach ||
+               DistanceToBar(ahead, flipper.pivot, flipper.tip) <= reach;
     };
-    const bool any = std::any_of(view.balls.begin(), view.balls.end(), near);
-    if (!any) {
+    const auto near = [&](const BallSample& ball) { return within(ball, kFlipReach); };
+    const auto coming = [&](const BallSample& ball) { return within(ball, kCatchReach); };
+    if (!std::any_of(view.balls.begin(), view.balls.end(), coming)) {
         hand.aim = -1.0f;
         hand.restingSince = -1.0;
-        return false;
+        return Move::None;
     }
-    if (hand.aim < 0.0f) hand.aim = static_cast<float>(Uniform(kAimMin, kAimMax));
+    if (hand.aim < 0.0f) {
+        hand.aim = static_cast<float>(Uniform(kAimMin, kAimMax));
+        hand.willCatch = Chance(kCatchChance);
+    }
 
     bool resting = false;
     for (const BallSample& ball : view.balls) {
-        if (!near(ball)) continue;
+        if (!coming(ball)) continue;
+        const float along = AlongFlipper(ball.position, flipper);
+        // Falling towards the flipper beyond the point aimed from: raise it
+        // early so the ball lands on it and rolls back to the cradle.
+        if (!near(ball)) {
+            if (hand.willCatch && ball.velocity.y < -kCatchFallSpeed && along > hand.aim + kCatchMargin &&
+                along < kTipFraction)
+                return Move::Catch;
+            continue;
+        }
         if (glm::dot(ball.velocity, ball.velocity) < kRestingSpeed * kRestingSpeed) {
             resting = true;
             continue;
         }
         // Struck where the player aimed, or before it rolls off the tip.
         const Vector2 ahead = ball.position + ball.velocity * kLookAhead;
-        const float along = std::max(AlongFlipper(ball.position, flipper), AlongFlipper(ahead, flipper));
-        if (along >= hand.aim || along >= kTipFraction) return true;
+        const float farthest = std::max(along, AlongFlipper(ahead, flipper));
+        if (farthest >= hand.aim || farthest >= kTipFraction) return Move::Strike;
     }
     if (!resting) {
         hand.restingSince = -1.0;
-        return false;
+        return Move::None;
     }
     if (hand.restingSince < 0.0) {
         hand.restingSince = view.time;
         hand.nudgeAfter = Uniform(kNudgeMin, kNudgeMax);
     }
-    return view.time - hand.restingSince >= hand.nudgeAfter;
+    return view.time - hand.restingSince >= hand.nudgeAfter ? Move::Strike : Move::None;
 }
 
 // ---- Launcher ---------------------------------------------------------------

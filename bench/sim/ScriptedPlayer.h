@@ -7,7 +7,10 @@
 //   Each ball that comes is given its own point along the flipper, so some
 //   are struck early (near the pivot, sent to the flipper's own side) and
 //   some late (near the tip, sent across): the shots spread over the table.
-//   A ball at rest on the flipper or its pivot is left to roll down first
+//   A ball falling towards the flipper beyond that point is, now and then,
+//   caught: the flipper goes up before it lands, the ball rolls back to the
+//   cradle by the pivot, and the player lets it drop and roll down to the
+//   point aimed from. A ball at rest on the flipper or its pivot is left to roll down first
 //   (flipping at it only holds it there); one that stays put for a few
 //   seconds is flipped anyway, to roll it on;
 // - the launcher, once armed, gets a finger that holds for a random charge
@@ -70,6 +73,15 @@ public:
     static constexpr float kAimMin = 0.2f;
     static constexpr float kAimMax = 0.9f;
     static constexpr float kTipFraction = 0.9f;
+    // Catching: how far from the bar a falling ball is seen coming, how fast
+    // it must fall, how far beyond the aim it must be, how often the player
+    // catches, where the cradle ends and the longest hold of a catch.
+    static constexpr float kCatchReach = 2.6f;
+    static constexpr float kCatchFallSpeed = 2.0f;
+    static constexpr float kCatchMargin = 0.15f;
+    static constexpr double kCatchChance = 0.5;
+    static constexpr float kCradleFraction = 0.3f;
+    static constexpr double kCatchHoldMax = 2.5;
     // A ball resting near a flipper this long is flipped at to roll it on.
     static constexpr double kNudgeMin = 2.0;
     static constexpr double kNudgeMax = 4.0;
@@ -85,11 +97,17 @@ private:
         double pressAt = -1.0;  // a reaction under way
         double readyAt = 0.0;
         float aim = -1.0f;            // the point aimed from, while a ball is near
+        bool willCatch = false;       // this ball is to be caught first
+        bool pressIsCatch = false;    // the press under way raises the flipper to catch
+        bool catching = false;        // held up for a catch
         double restingSince = -1.0;   // a ball has rested near the flipper since
         double nudgeAfter = 0.0;
     };
-    // Whether this frame's view calls for a flip of this flipper.
-    bool WantsFlip(const TableView& view, const FlipperView& flipper, FlipperHand& hand);
+    enum class Move { None, Strike, Catch };
+    // What this frame's view calls for on this flipper.
+    Move WantsFlip(const TableView& view, const FlipperView& flipper, FlipperHand& hand);
+    // A ball lies still in the cradle by the flipper's pivot.
+    static bool BallCradled(const TableView& view, const FlipperView& flipper);
     struct LauncherHand {
         Finger finger;
         double planAt = -1.0;   // when the armed launcher gets the finger

@@ -42,9 +42,12 @@ using orvane::GlobalDeclarations;
 constexpr std::string_view kBackgroundElements = GlobalDeclarations::SortingLayers::BackgroundElements;
 
 // Behind each outer wall, a solid block the height of the wall: a ball that
-// a flipper or a kicker squeezes hard against a wall line is pushed back on
-// to the table instead of through it.
-void BuildWallBacking(Transform* board, bool right) {
+// a flipper or a kicker squeezes hard against the wall is pushed back on to
+// the table instead of through it. The block is the wall: the neon line's
+// own edge is switched off, since a ball squeezed just past a two-sided
+// line would be pushed outwards by it and inwards by the block, and stay
+// caught between them.
+void BuildWallBacking(Transform* board, GameObject* wall, bool right) {
     const Point bottom = right ? Mirror(kLeftOuterWall[0]) : kLeftOuterWall[0];
     const Point top = right ? Mirror(kLeftOuterWall[1]) : kLeftOuterWall[1];
     constexpr float kDepth = 1.2f;
@@ -52,14 +55,18 @@ void BuildWallBacking(Transform* board, bool right) {
     GameObject* backing = MakeObject(right ? "RightWallBacking" : "LeftWallBacking", board,
                                      {bottom.x + outward * 0.5f * kDepth, 0.5f * (bottom.y + top.y), 0.0f});
     backing->SetLayer(GlobalDeclarations::Layers::Terrain);
-    backing->AddComponent<engine::BoxCollider2D>()->SetSize({kDepth, top.y - bottom.y});
+    auto* block = backing->AddComponent<engine::BoxCollider2D>();
+    block->SetSize({kDepth, top.y - bottom.y});
+    if (wall) backing->SetTag(wall->tag());
+    if (auto* edge = wall ? wall->GetComponent<engine::EdgeCollider2D>() : nullptr) {
+        block->SetSharedMaterial(edge->sharedMaterial());
+        edge->SetEnabled(false);
+    }
 }
 
 void BuildOuterWalls(Transform* board) {
-    NeonWall("LeftOuterWall", board, Points(kLeftOuterWall), WallNeon());
-    NeonWall("RightOuterWall", board, MirroredPoints(kLeftOuterWall), WallNeon());
-    BuildWallBacking(board, false);
-    BuildWallBacking(board, true);
+    BuildWallBacking(board, NeonWall("LeftOuterWall", board, Points(kLeftOuterWall), WallNeon()), false);
+    BuildWallBacking(board, NeonWall("RightOuterWall", board, MirroredPoints(kLeftOuterWall), WallNeon()), true);
 }
 
 void BuildLowerLanes(Transform* board) {

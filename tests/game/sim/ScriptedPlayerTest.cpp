@@ -127,6 +127,32 @@ TEST(ScriptedPlayer, AimsFromAPointOfItsOwnForEachBallSoShotsSpread) {
     EXPECT_GT(*high - *low, 0.3f) << "early and late shots both";
 }
 
+TEST(ScriptedPlayer, CatchesSomeFallingBallsAndLetsThemDropOnceCradled) {
+    // Falling towards the left flipper's far half, still out of reach of a strike.
+    const BallSample falling{1, {-1.5f, -8.6f}, {0.0f, -8.0f}, false};
+    const BallSample cradled{1, {-3.1f, -9.1f}, {0.0f, 0.0f}, false};
+    int catches = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        ScriptedPlayer player(seed, false);
+        TableView view = Board();
+        std::vector<BallSample> balls{falling};
+        view.balls = balls;
+        const Recorded early = Play(player, view, 3);
+        if (early.Count(ScriptedPlayer::kLeftFinger, TouchPhase::Began) == 0) continue;
+        ++catches;
+        // Held up while the ball rolls back...
+        balls = {BallSample{1, {-2.4f, -9.2f}, {-2.0f, -0.5f}, false}};
+        view.balls = balls;
+        EXPECT_EQ(Play(player, view, 20, 3).Count(ScriptedPlayer::kLeftFinger, TouchPhase::Ended), 0) << seed;
+        // ...and let go once it lies in the cradle.
+        balls = {cradled};
+        view.balls = balls;
+        EXPECT_EQ(Play(player, view, 2, 23).Count(ScriptedPlayer::kLeftFinger, TouchPhase::Ended), 1) << seed;
+    }
+    EXPECT_GT(catches, 2);
+    EXPECT_LT(catches, 18) << "some balls are struck as they come";
+}
+
 TEST(ScriptedPlayer, ABallThatStaysPutByAFlipperIsRolledOnAfterAFewSeconds) {
     ScriptedPlayer player(3, false);
     TableView view = Board();

@@ -82,6 +82,8 @@ TEST_F(RestingSpotTest, ABallAtAFormerRestingSpotMovesOnWithinThreeSecondsOfAFli
         {"on the raised right flipper", {2.2f, -9.0f}, true, true, false},
         {"on the saver barrier below the flipper tips", {0.2f, -12.0f}, false, false, true},
         {"at the foot of the left outlane, on the saver's arm", {-6.9f, -8.2f}, false, false, true},
+        // Where the wall flipper once squeezed a ball past the wall's line.
+        {"just behind the left wall's line", {-7.68f, -2.5f}, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
