@@ -120,8 +120,10 @@ void FeatureTally::Frame(std::span<const BallSample> balls, bool forcing) {
         balloon.hit = hit;
     }
     for (Manager& m : rampManagers_) {
+        // A board going away takes its manager with it: that is no run.
         const orvane::RampManager* manager = m.manager.Get();
-        const bool active = manager && manager->gameObject()->activeSelf();
+        if (!manager) continue;
+        const bool active = manager->gameObject()->activeSelf();
         if (m.active && !active) ++counts_.rainbowRoadRuns;
         m.active = active;
     }

@@ -126,7 +126,7 @@ void ScriptedPlayer::Flipper(const TableView& view, const FlipperView& flipper, 
     // Holding: lift when the hold is over, or, holding a catch, once the
     // ball lies in the cradle by the pivot.
     if (f.down) {
-        if (hand.catching && BallCradled(view, flipper)) f.releaseAt = view.time;
+        if (hand.catching && (BallCradled(view, flipper) || !BallComing(view, flipper))) f.releaseAt = view.time;
         if (view.time < f.releaseAt) return;
         out.touches.push_back({fingerId, TouchPhase::Ended, f.position});
         f.down = false;
@@ -157,6 +157,7 @@ void ScriptedPlayer::Flipper(const TableView& view, const FlipperView& flipper, 
     f.position = at;
     if (hand.pressIsCatch) {
         hand.catching = true;
+        ++catches_;
         f.releaseAt = view.time + kCatchHoldMax;
     } else {
         hand.aim = -1.0f;
@@ -171,11 +172,20 @@ bool ScriptedPlayer::BallCradled(const TableView& view, const FlipperView& flipp
     if (!flipper.present) return false;
     for (const BallSample& ball : view.balls) {
         if (ball.held) continue;
-        if (DistanceToBar(ball.position, flipper.pivot, flipper.tip) > kFlipReach) continue;
+        // The cradle lies over the pivot, between the raised flipper and the inlane guide.
+        if (DistanceToBar(ball.position, flipper.pivot, flipper.tip) > kCradleReach) continue;
         if (AlongFlipper(ball.position, flipper) > kCradleFraction) continue;
-        if (glm::dot(ball.velocity, ball.velocity) < kRestingSpeed * kRestingSpeed) return true;
+        // Settling there: rolling slower than this it will not leave the cradle.
+        if (glm::dot(ball.velocity, ball.velocity) < kCradledSpeed * kCradledSpeed) return true;
     }
     return false;
+}
+
+bool ScriptedPlayer::BallComing(const TableView& view, const FlipperView& flipper) {
+    if (!flipper.present) return false;
+    return std::any_of(view.balls.begin(), view.balls.end(), [&](const BallSample& ball) {
+        return !ball.held && DistanceToBar(ball.position, flipper.pivot, flipper.tip) <= kCatchReach;
+    });
 }
 
 ScriptedPlayer::Move ScriptedPlayer::WantsFlip(const TableView& view, const FlipperView& flipper, FlipperHand& hand) {
@@ -205,8 +215,12 @@ ScriptedPlayer::Move ScriptedPlayer::WantsFlip(const TableView& view, const Flip
         // Falling towards the flipper beyond the point aimed from: raise it
         // early so the ball lands on it and rolls back to the cradle.
         if (!near(ball)) {
-            if (hand.willCatch && ball.velocity.y < -kCatchFallSpeed && along > hand.aim + kCatchMargin &&
-                along < kTipFraction)
+            // Only a ball dropping on to the flipper from above, not one
+            // flying past it.
+            const bool dropping = ball.velocity.y < -kCatchFallSpeed &&
+                                  std::fabs(ball.velocity.x) < std::fabs(ball.velocity.y) &&
+                                  ball.position.y > std::max(flipper.pivot.y, flipper.tip.y);
+            if (hand.willCatch && dropping && along > hand.aim + kCatchMargin && along < kTipFraction)
                 return Move::Catch;
             continue;
         }

@@ -54,6 +54,8 @@ public:
     void Decide(const TableView& view, PlayerActions& out);
 
     std::int64_t flips() const { return flips_; }
+    // Flips that raised a flipper early to catch a falling ball.
+    std::int64_t catches() const { return catches_; }
     std::int64_t launchAttempts() const { return launchAttempts_; }
     std::int64_t shortCharges() const { return shortCharges_; }
     std::int64_t buttonTaps() const { return buttonTaps_; }
@@ -81,7 +83,9 @@ public:
     static constexpr float kCatchMargin = 0.15f;
     static constexpr double kCatchChance = 0.5;
     static constexpr float kCradleFraction = 0.3f;
-    static constexpr double kCatchHoldMax = 2.5;
+    static constexpr float kCradledSpeed = 1.5f;
+    static constexpr float kCradleReach = 1.6f;
+    static constexpr double kCatchHoldMax = 3.5;
     // A ball resting near a flipper this long is flipped at to roll it on.
     static constexpr double kNudgeMin = 2.0;
     static constexpr double kNudgeMax = 4.0;
@@ -106,8 +110,10 @@ private:
     enum class Move { None, Strike, Catch };
     // What this frame's view calls for on this flipper.
     Move WantsFlip(const TableView& view, const FlipperView& flipper, FlipperHand& hand);
-    // A ball lies still in the cradle by the flipper's pivot.
+    // A ball lies (or settles) in the cradle by the flipper's pivot.
     static bool BallCradled(const TableView& view, const FlipperView& flipper);
+    // Some free ball is still near enough to the flipper to land on it.
+    static bool BallComing(const TableView& view, const FlipperView& flipper);
     struct LauncherHand {
         Finger finger;
         double planAt = -1.0;   // when the armed launcher gets the finger
@@ -162,6 +168,7 @@ private:
     double pausedSince_ = -1.0;
 
     std::int64_t flips_ = 0;
+    std::int64_t catches_ = 0;
     std::int64_t launchAttempts_ = 0;
     std::int64_t shortCharges_ = 0;
     std::int64_t buttonTaps_ = 0;

@@ -89,6 +89,7 @@ nlohmann::ordered_json SimReport::ToJson() const {
     out["board_loads"] = boardLoads;
 
     out["flips"] = flips;
+    out["catches"] = catches;
     out["launch_attempts"] = launchAttempts;
     out["short_charges"] = shortCharges;
     out["button_taps"] = buttonTaps;

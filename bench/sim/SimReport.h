@@ -70,6 +70,7 @@ struct SimReport {
 
     // The player.
     std::int64_t flips = 0;
+    std::int64_t catches = 0;
     std::int64_t launchAttempts = 0;
     std::int64_t shortCharges = 0;
     std::int64_t buttonTaps = 0;

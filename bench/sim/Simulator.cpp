@@ -429,6 +429,7 @@ SimReport Simulator::Finish() {
     r.boardLoads = boardLoads_;
 
     r.flips = player_.flips();
+    r.catches = player_.catches();
     r.launchAttempts = player_.launchAttempts();
     r.shortCharges = player_.shortCharges();
     r.buttonTaps = player_.buttonTaps();
