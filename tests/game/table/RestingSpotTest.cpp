@@ -4,8 +4,10 @@
 // game under way.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "content/boards/OrvaneBoardGeometry.h"
 #include "content/templates/TableTemplates.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
@@ -57,6 +59,8 @@ protected:
     // Steps up to `seconds`; true once the ball is gone or has moved on from `from`.
     bool MovesWithin(const GameObject* ball, Vector2 from, double seconds) {
         for (double t = 0.0; t < seconds; t += kFrame) {
+            // The game was put in play by hand: a banner it raises must not stop the clock.
+            engine::Time::SetTimeScale(1.0f);
             Step(1, kFrame);
             if (ball->IsDestroyed() || !ball->activeInHierarchy()) return true;
             if (glm::length(Where(ball) - from) > kMoved) return true;
@@ -112,6 +116,30 @@ TEST_F(RestingSpotTest, ABallAtAFormerRestingSpotMovesOnWithinThreeSecondsOfAFli
         if (c.saver) PowerPanelController::SaverBallRoot->SetActive(false);
         StepSeconds(0.2, kFrame);
     }
+}
+
+TEST_F(RestingSpotTest, TwoBallsOfAMultiballDoNotWedgeAcrossATopLane) {
+    // The middle top lane: one ball low against its right guide, over the
+    // post at the guide's foot, and the next one on it (or beside it, if the
+    // lane is wide enough) against the left guide; then both side by side
+    // just over the two posts.
+    const auto& left = content::board::kTopLaneGuides[1];
+    const auto& right = content::board::kTopLaneGuides[2];
+    constexpr float kRadius = 0.49f;  // a ball's radius and a hair
+    const Vector2 low{right[0].x - kRadius, right[0].y + 0.4f};
+    const float dx = (right[0].x - kRadius) - (left[0].x + kRadius);
+    const float dy = dx < 2.0f * kRadius ? std::sqrt(4.0f * kRadius * kRadius - dx * dx) : 0.0f;
+    GameObject* lower = Drop(low);
+    GameObject* upper = Drop({left[0].x + kRadius, low.y + dy});
+    EXPECT_TRUE(MovesWithin(lower, low, 2.0));
+    EXPECT_TRUE(MovesWithin(upper, {left[0].x + kRadius, low.y + dy}, 2.0));
+
+    const float middle = 0.5f * (left[0].x + right[0].x);
+    const Vector2 a{middle - kRadius, left[0].y + 0.35f}, b{middle + kRadius, right[0].y + 0.35f};
+    GameObject* first = Drop(a);
+    GameObject* second = Drop(b);
+    EXPECT_TRUE(MovesWithin(first, a, 2.0));
+    EXPECT_TRUE(MovesWithin(second, b, 2.0));
 }
 
 }  // namespace
