@@ -227,7 +227,7 @@ void BuildSaverArms(Transform* saverRoot) {
         // A ball on the arm is thrown back up the outlane, to the lane cover
         // that turns it into the inlane.
         SaverKick(right ? "RightSaverArmKick" : "LeftSaverArmKick", saverRoot,
-                  {(wallEnd.x + guideEnd.x) * 0.5f, -8.35f}, {std::fabs(wallEnd.x - guideEnd.x) - 0.1f, 0.9f}, kOutlaneKickForce);
+                  {(wallEnd.x + guideEnd.x) * 0.5f, -8.35f}, {std::fabs(wallEnd.x - guideEnd.x) + 0.3f, 0.9f}, kOutlaneKickForce);
     }
 }
 
