@@ -74,15 +74,17 @@ TEST_F(RampReachTest, ShotsToAFlippersOwnSideClimbTheRamps) {
                     engine::Time::SetTimeScale(1.0f);
                     StepSeconds(1.5, kFrame);
                 }
-                GameObject* ball = Shoot(side.right, along, side.right ? angle : -angle);
+                // A handle: the ball may drain and be destroyed during the shot.
+                const engine::Ref<GameObject> ball = Shoot(side.right, along, side.right ? angle : -angle);
                 bool upstairs = false;
                 Play(3.0, [&] {
-                    if (ball->IsDestroyed()) return true;
-                    upstairs = upstairs || ball->layer() == GD::GlobalDeclarations::Layers::SecondFloorBall;
+                    const GameObject* b = ball.Get();
+                    if (!b) return true;
+                    upstairs = upstairs || b->layer() == GD::GlobalDeclarations::Layers::SecondFloorBall;
                     return side.right ? !rampManager->activeSelf() : upstairs;
                 });
                 if (side.right ? !rampManager->activeSelf() : upstairs) ++side.climbed;
-                if (!ball->IsDestroyed()) engine::Destroy(ball);
+                if (GameObject* b = ball.Get()) engine::Destroy(b);
                 Step(2, kFrame);
             }
         }

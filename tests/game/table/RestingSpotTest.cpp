@@ -49,20 +49,23 @@ protected:
             down ? input->LeftFlipperPressed(false) : input->LeftFlipperLetGo();
         }
     }
-    GameObject* Drop(Vector2 at) {
-        return engine::Instantiate(content::kBallTemplate, {at.x, at.y, 0.0f}, engine::QuaternionIdentity());
+    engine::Ref<GameObject> Drop(Vector2 at) {
+        return engine::Ref<GameObject>(
+            engine::Instantiate(content::kBallTemplate, {at.x, at.y, 0.0f}, engine::QuaternionIdentity()));
     }
-    static Vector2 Where(const GameObject* ball) {
-        const engine::Vector3 p = ball->transform()->position();
+    static Vector2 Where(const engine::Ref<GameObject>& ball) {
+        const engine::Vector3 p = ball.Get()->transform()->position();
         return {p.x, p.y};
     }
-    // Steps up to `seconds`; true once the ball is gone or has moved on from `from`.
-    bool MovesWithin(const GameObject* ball, Vector2 from, double seconds) {
+    // Steps up to `seconds`; true once the ball is gone or has moved on from
+    // `from`. A handle, since a drained ball is destroyed.
+    bool MovesWithin(const engine::Ref<GameObject>& ball, Vector2 from, double seconds) {
         for (double t = 0.0; t < seconds; t += kFrame) {
             // The game was put in play by hand: a banner it raises must not stop the clock.
             engine::Time::SetTimeScale(1.0f);
             Step(1, kFrame);
-            if (ball->IsDestroyed() || !ball->activeInHierarchy()) return true;
+            const GameObject* b = ball.Get();
+            if (!b || !b->activeInHierarchy()) return true;
             if (glm::length(Where(ball) - from) > kMoved) return true;
         }
         return false;
@@ -94,12 +97,12 @@ TEST_F(RestingSpotTest, ABallAtAFormerRestingSpotMovesOnWithinThreeSecondsOfAFli
         if (c.saver) PowerPanelController::SaverBallRoot->SetActive(true);
         if (c.heldUp) Press(c.right, true);
         StepSeconds(0.4, kFrame);
-        GameObject* ball = Drop(c.at);
+        const engine::Ref<GameObject> ball = Drop(c.at);
 
         // Held up, the flipper cradles the ball: the player lets it drop.
         if (c.heldUp) {
             StepSeconds(1.5, kFrame);
-            ASSERT_FALSE(ball->IsDestroyed()) << "the raised flipper holds the ball";
+            ASSERT_TRUE(ball.Get()) << "the raised flipper holds the ball";
             const Vector2 cradled = Where(ball);
             Press(c.right, false);
             EXPECT_TRUE(MovesWithin(ball, cradled, 3.0)) << "stays at " << cradled.x << ", " << cradled.y;
@@ -112,7 +115,7 @@ TEST_F(RestingSpotTest, ABallAtAFormerRestingSpotMovesOnWithinThreeSecondsOfAFli
             EXPECT_TRUE(moved || MovesWithin(ball, resting, 2.7))
                 << "rests at " << resting.x << ", " << resting.y;
         }
-        if (!ball->IsDestroyed()) engine::Destroy(ball);
+        if (GameObject* b = ball.Get()) engine::Destroy(b);
         if (c.saver) PowerPanelController::SaverBallRoot->SetActive(false);
         StepSeconds(0.2, kFrame);
     }
@@ -129,15 +132,15 @@ TEST_F(RestingSpotTest, TwoBallsOfAMultiballDoNotWedgeAcrossATopLane) {
     const Vector2 low{right[0].x - kRadius, right[0].y + 0.4f};
     const float dx = (right[0].x - kRadius) - (left[0].x + kRadius);
     const float dy = dx < 2.0f * kRadius ? std::sqrt(4.0f * kRadius * kRadius - dx * dx) : 0.0f;
-    GameObject* lower = Drop(low);
-    GameObject* upper = Drop({left[0].x + kRadius, low.y + dy});
+    const engine::Ref<GameObject> lower = Drop(low);
+    const engine::Ref<GameObject> upper = Drop({left[0].x + kRadius, low.y + dy});
     EXPECT_TRUE(MovesWithin(lower, low, 2.0));
     EXPECT_TRUE(MovesWithin(upper, {left[0].x + kRadius, low.y + dy}, 2.0));
 
     const float middle = 0.5f * (left[0].x + right[0].x);
     const Vector2 a{middle - kRadius, left[0].y + 0.35f}, b{middle + kRadius, right[0].y + 0.35f};
-    GameObject* first = Drop(a);
-    GameObject* second = Drop(b);
+    const engine::Ref<GameObject> first = Drop(a);
+    const engine::Ref<GameObject> second = Drop(b);
     EXPECT_TRUE(MovesWithin(first, a, 2.0));
     EXPECT_TRUE(MovesWithin(second, b, 2.0));
 }
