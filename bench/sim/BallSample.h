@@ -15,6 +15,10 @@ struct BallSample {
     // The game holds the ball (kinematic: paused, parked in a hole or the
     // launcher) or has it switched off; such a ball may sit anywhere.
     bool held = false;
+    // Its physics layer, which is its floor (lower floor, ramp, second floor).
+    int layer = 12;
+    // Its size against the ball's normal size (BallScale): ramps and jumps change it.
+    float scale = 1.0f;
 };
 
 // The table's playfield, ±7.8 × ±13.7 units about the origin, and how far

@@ -76,6 +76,12 @@ Vector2 ScriptedPlayer::Clamp(Vector2 p, Vector2 screen) const {
     return {std::clamp(p.x, 0.0f, screen.x - 1.0f), std::clamp(p.y, 0.0f, screen.y - 1.0f)};
 }
 
+float ScriptedPlayer::AlongFlipper(Vector2 p, const FlipperView& flipper) {
+    const float span = std::fabs(flipper.tip.x - flipper.pivot.x);
+    if (span <= 0.0f) return 1.0f;
+    return std::min(std::fabs(p.x - flipper.pivot.x) / span, 1.0f);
+}
+
 float ScriptedPlayer::DistanceToBar(Vector2 p, Vector2 a, Vector2 b) {
     const Vector2 ab = b - a;
     const float length2 = glm::dot(ab, ab);
@@ -117,18 +123,31 @@ void ScriptedPlayer::Flippers(const TableView& view, PlayerActions& out) {
 void ScriptedPlayer::Flipper(const TableView& view, const FlipperView& flipper, FlipperHand& hand, int fingerId,
                              Vector2 at, PlayerActions& out) {
     Finger& f = hand.finger;
-    // Holding: lift when the hold is over.
+    // Holding: lift when the hold is over, or, holding a catch, once the
+    // ball lies in the cradle by the pivot.
     if (f.down) {
+        if (hand.catching && (BallCradled(view, flipper) || !BallComing(view, flipper))) f.releaseAt = view.time;
         if (view.time < f.releaseAt) return;
         out.touches.push_back({fingerId, TouchPhase::Ended, f.position});
         f.down = false;
         hand.readyAt = view.time + kFlipRest;
+        if (hand.catching) {
+            // The ball drops from the cradle and rolls down to the point aimed from.
+            hand.catching = false;
+            hand.willCatch = false;
+            hand.restingSince = -1.0;
+        }
         return;
     }
     // A ball coming: react after a moment.
     if (hand.pressAt < 0.0) {
-        if (view.time >= hand.readyAt && BallNearFlipper(view, flipper))
-            hand.pressAt = view.time + Uniform(0.0, kReactionMax);
+        if (view.time >= hand.readyAt) {
+            const Move move = WantsFlip(view, flipper, hand);
+            if (move != Move::None) {
+                hand.pressAt = view.time + Uniform(0.0, kReactionMax);
+                hand.pressIsCatch = move == Move::Catch;
+            }
+        }
         if (hand.pressAt < 0.0 || view.time < hand.pressAt) return;
     } else if (view.time < hand.pressAt) {
         return;
@@ -136,9 +155,93 @@ void ScriptedPlayer::Flipper(const TableView& view, const FlipperView& flipper, 
     hand.pressAt = -1.0;
     f.down = true;
     f.position = at;
-    f.releaseAt = view.time + Uniform(kFlipHoldMin, kFlipHoldMax);
+    if (hand.pressIsCatch) {
+        hand.catching = true;
+        ++catches_;
+        f.releaseAt = view.time + kCatchHoldMax;
+    } else {
+        hand.aim = -1.0f;
+        hand.restingSince = -1.0;
+        f.releaseAt = view.time + Uniform(kFlipHoldMin, kFlipHoldMax);
+    }
     out.touches.push_back({fingerId, TouchPhase::Began, f.position});
     ++flips_;
+}
+
+bool ScriptedPlayer::BallCradled(const TableView& view, const FlipperView& flipper) {
+    if (!flipper.present) return false;
+    for (const BallSample& ball : view.balls) {
+        if (ball.held) continue;
+        // The cradle lies over the pivot, between the raised flipper and the inlane guide.
+        if (DistanceToBar(ball.position, flipper.pivot, flipper.tip) > kCradleReach) continue;
+        if (AlongFlipper(ball.position, flipper) > kCradleFraction) continue;
+        // Settling there: rolling slower than this it will not leave the cradle.
+        if (glm::dot(ball.velocity, ball.velocity) < kCradledSpeed * kCradledSpeed) return true;
+    }
+    return false;
+}
+
+bool ScriptedPlayer::BallComing(const TableView& view, const FlipperView& flipper) {
+    if (!flipper.present) return false;
+    return std::any_of(view.balls.begin(), view.balls.end(), [&](const BallSample& ball) {
+        return !ball.held && DistanceToBar(ball.position, flipper.pivot, flipper.tip) <= kCatchReach;
+    });
+}
+
+ScriptedPlayer::Move ScriptedPlayer::WantsFlip(const TableView& view, const FlipperView& flipper, FlipperHand& hand) {
+    if (!flipper.present) return Move::None;
+    const auto within = [&](const BallSample& ball, float reach) {
+        if (ball.held || ball.velocity.y > kRisingSpeed) return false;
+        const Vector2 ahead = ball.position + ball.velocity * kLookAhead;
+        return DistanceToBar(ball.position, flipper.pivot, flipper.tip) <= reach ||
+               DistanceToBar(ahead, flipper.pivot, flipper.tip) <= reach;
+    };
+    const auto near = [&](const BallSample& ball) { return within(ball, kFlipReach); };
+    const auto coming = [&](const BallSample& ball) { return within(ball, kCatchReach); };
+    if (!std::any_of(view.balls.begin(), view.balls.end(), coming)) {
+        hand.aim = -1.0f;
+        hand.restingSince = -1.0;
+        return Move::None;
+    }
+    if (hand.aim < 0.0f) {
+        hand.aim = static_cast<float>(Uniform(kAimMin, kAimMax));
+        hand.willCatch = Chance(kCatchChance);
+    }
+
+    bool resting = false;
+    for (const BallSample& ball : view.balls) {
+        if (!coming(ball)) continue;
+        const float along = AlongFlipper(ball.position, flipper);
+        // Falling towards the flipper beyond the point aimed from: raise it
+        // early so the ball lands on it and rolls back to the cradle.
+        if (!near(ball)) {
+            // Only a ball dropping on to the flipper from above, not one
+            // flying past it.
+            const bool dropping = ball.velocity.y < -kCatchFallSpeed &&
+                                  std::fabs(ball.velocity.x) < std::fabs(ball.velocity.y) &&
+                                  ball.position.y > std::max(flipper.pivot.y, flipper.tip.y);
+            if (hand.willCatch && dropping && along > hand.aim + kCatchMargin && along < kTipFraction)
+                return Move::Catch;
+            continue;
+        }
+        if (glm::dot(ball.velocity, ball.velocity) < kRestingSpeed * kRestingSpeed) {
+            resting = true;
+            continue;
+        }
+        // Struck where the player aimed, or before it rolls off the tip.
+        const Vector2 ahead = ball.position + ball.velocity * kLookAhead;
+        const float farthest = std::max(along, AlongFlipper(ahead, flipper));
+        if (farthest >= hand.aim || farthest >= kTipFraction) return Move::Strike;
+    }
+    if (!resting) {
+        hand.restingSince = -1.0;
+        return Move::None;
+    }
+    if (hand.restingSince < 0.0) {
+        hand.restingSince = view.time;
+        hand.nudgeAfter = Uniform(kNudgeMin, kNudgeMax);
+    }
+    return view.time - hand.restingSince >= hand.nudgeAfter ? Move::Strike : Move::None;
 }
 
 // ---- Launcher ---------------------------------------------------------------

@@ -2,9 +2,17 @@
 // The simulator's player. Each frame it looks at the table (TableView) and
 // answers with touches, the way fingers on a phone would:
 //
-// - a flipper half is held for a moment when a free ball comes near that
-//   flipper's bar, after a short reaction time (a ball at rest there is left
-//   to roll down the flipper first: flipping at it only holds it);
+// - a flipper half is held for a moment when a free ball on that flipper's
+//   bar reaches the point the player aims from, after a short reaction time.
+//   Each ball that comes is given its own point along the flipper, so some
+//   are struck early (near the pivot, sent to the flipper's own side) and
+//   some late (near the tip, sent across): the shots spread over the table.
+//   A ball falling towards the flipper beyond that point is, now and then,
+//   caught: the flipper goes up before it lands, the ball rolls back to the
+//   cradle by the pivot, and the player lets it drop and roll down to the
+//   point aimed from. A ball at rest on the flipper or its pivot is left to roll down first
+//   (flipping at it only holds it there); one that stays put for a few
+//   seconds is flipped anyway, to roll it on;
 // - the launcher, once armed, gets a finger that holds for a random charge
 //   (now and then too short, so the refusal path plays too), drags sideways
 //   to aim and lifts to fire;
@@ -46,6 +54,8 @@ public:
     void Decide(const TableView& view, PlayerActions& out);
 
     std::int64_t flips() const { return flips_; }
+    // Flips that raised a flipper early to catch a falling ball.
+    std::int64_t catches() const { return catches_; }
     std::int64_t launchAttempts() const { return launchAttempts_; }
     std::int64_t shortCharges() const { return shortCharges_; }
     std::int64_t buttonTaps() const { return buttonTaps_; }
@@ -57,6 +67,28 @@ public:
     static float DistanceToBar(engine::Vector2 p, engine::Vector2 a, engine::Vector2 b);
     // A free ball on or heading for the flipper's bar, not flying off it.
     static bool BallNearFlipper(const TableView& view, const FlipperView& flipper);
+    // How far along the flipper a point lies, by x: 0 at the pivot, 1 at the tip.
+    static float AlongFlipper(engine::Vector2 p, const FlipperView& flipper);
+
+    // Where along the flipper the player aims from (drawn for each ball that
+    // comes), and past which it always flips: the ball is about to leave.
+    static constexpr float kAimMin = 0.2f;
+    static constexpr float kAimMax = 0.9f;
+    static constexpr float kTipFraction = 0.9f;
+    // Catching: how far from the bar a falling ball is seen coming, how fast
+    // it must fall, how far beyond the aim it must be, how often the player
+    // catches, where the cradle ends and the longest hold of a catch.
+    static constexpr float kCatchReach = 2.6f;
+    static constexpr float kCatchFallSpeed = 2.0f;
+    static constexpr float kCatchMargin = 0.15f;
+    static constexpr double kCatchChance = 0.5;
+    static constexpr float kCradleFraction = 0.3f;
+    static constexpr float kCradledSpeed = 1.5f;
+    static constexpr float kCradleReach = 1.6f;
+    static constexpr double kCatchHoldMax = 3.5;
+    // A ball resting near a flipper this long is flipped at to roll it on.
+    static constexpr double kNudgeMin = 2.0;
+    static constexpr double kNudgeMax = 4.0;
 
 private:
     struct Finger {
@@ -68,7 +100,20 @@ private:
         Finger finger;
         double pressAt = -1.0;  // a reaction under way
         double readyAt = 0.0;
+        float aim = -1.0f;            // the point aimed from, while a ball is near
+        bool willCatch = false;       // this ball is to be caught first
+        bool pressIsCatch = false;    // the press under way raises the flipper to catch
+        bool catching = false;        // held up for a catch
+        double restingSince = -1.0;   // a ball has rested near the flipper since
+        double nudgeAfter = 0.0;
     };
+    enum class Move { None, Strike, Catch };
+    // What this frame's view calls for on this flipper.
+    Move WantsFlip(const TableView& view, const FlipperView& flipper, FlipperHand& hand);
+    // A ball lies (or settles) in the cradle by the flipper's pivot.
+    static bool BallCradled(const TableView& view, const FlipperView& flipper);
+    // Some free ball is still near enough to the flipper to land on it.
+    static bool BallComing(const TableView& view, const FlipperView& flipper);
     struct LauncherHand {
         Finger finger;
         double planAt = -1.0;   // when the armed launcher gets the finger
@@ -123,6 +168,7 @@ private:
     double pausedSince_ = -1.0;
 
     std::int64_t flips_ = 0;
+    std::int64_t catches_ = 0;
     std::int64_t launchAttempts_ = 0;
     std::int64_t shortCharges_ = 0;
     std::int64_t buttonTaps_ = 0;

@@ -11,11 +11,13 @@ using engine::ParseNumber;
 
 const char* SimUsageText() {
     return "usage: orvane-sim [--scene NAME] [--minutes M] [--seed N] [--balls N] [--data-dir DIR]\n"
-           "                  [--soak] [--log] [--trace] [--screenshot FILE.png --at SECONDS]\n"
+           "                  [--soak] [--strict] [--log] [--trace] [--screenshot FILE.png --at SECONDS]\n"
            "Plays a scene headless with a scripted player for M simulated minutes (default 1) at\n"
            "30 frames a second and prints one JSON summary on stdout. --balls N keeps N balls in\n"
            "play; --soak adds random touches and pauses; --log echoes the engine log and --trace\n"
            "every frame's balls and touches on stderr.\n"
+           "--strict (and every --soak run) exits with status 1 on an escaped ball, a settings\n"
+           "database that is not intact or a ball at rest for more than 30 seconds.\n"
            "Without --data-dir the settings live in a temporary folder removed at exit.\n"
            "--screenshot draws the table off screen and writes the frame at SECONDS of play (the\n"
            "run's length stays --minutes).\n";
@@ -38,6 +40,8 @@ std::optional<SimOptions> ParseSimOptions(int argc, char** argv, std::string& er
             o.help = true;
         } else if (arg == "--soak") {
             o.soak = true;
+        } else if (arg == "--strict") {
+            o.strict = true;
         } else if (arg == "--log") {
             o.echoLog = true;
         } else if (arg == "--trace") {

@@ -24,6 +24,16 @@ nlohmann::ordered_json SimReport::ToJson() const {
                               {"vx", Number(e.velocity.x)},
                               {"vy", Number(e.velocity.y)}});
 
+    nlohmann::ordered_json stallList = nlohmann::ordered_json::array();
+    for (const StallRecord& st : stallPositions)
+        stallList.push_back({{"ball", st.ball},
+                             {"x", Number(st.position.x)},
+                             {"y", Number(st.position.y)},
+                             {"since", Number(st.since)},
+                             {"seconds", Number(st.seconds)},
+                             {"layer", st.layer},
+                             {"scale", Number(st.scale)}});
+
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     out["scene"] = scene;
     out["seed"] = seed;
@@ -54,6 +64,24 @@ nlohmann::ordered_json SimReport::ToJson() const {
     out["mean_ball_speed"] = meanBallSpeed;
     out["ball_speed_limit"] = ballSpeedLimit;
     out["steps_over_speed_limit"] = stepsOverSpeedLimit;
+    out["stalls"] = stalls;
+    out["stall_seconds"] = Number(stallSeconds);
+    out["longest_stall_seconds"] = Number(longestStallSeconds);
+    out["stall_positions"] = stallList;
+
+    out["ramp_runs"] = features.rampRuns;
+    out["second_floor_visits"] = features.secondFloorVisits;
+    out["seats_hit"] = features.seatsHit;
+    out["rainbow_road_runs"] = features.rainbowRoadRuns;
+    out["stars_taken"] = features.starsTaken;
+    out["coins_taken"] = features.coinsTaken;
+    out["energy_taken"] = features.energyTaken;
+    out["balloons_popped"] = features.balloonsPopped;
+    out["multiballs"] = features.multiballs;
+    nlohmann::ordered_json missions = nlohmann::ordered_json::object();
+    for (const auto& [kind, count] : features.missionsCompleted) missions[kind] = count;
+    out["missions_completed"] = missions;
+    out["colour_level_max"] = features.colourLevelMax;
 
     out["score"] = score;
     out["best_game_score"] = bestGameScore;
@@ -61,6 +89,7 @@ nlohmann::ordered_json SimReport::ToJson() const {
     out["board_loads"] = boardLoads;
 
     out["flips"] = flips;
+    out["catches"] = catches;
     out["launch_attempts"] = launchAttempts;
     out["short_charges"] = shortCharges;
     out["button_taps"] = buttonTaps;

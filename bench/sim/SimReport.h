@@ -13,7 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/sim/FeatureTally.h"
 #include "bench/sim/PlayRecorder.h"
+#include "bench/sim/StallWatch.h"
 
 namespace sim {
 
@@ -51,6 +53,14 @@ struct SimReport {
     double meanBallSpeed = 0.0;
     float ballSpeedLimit = 0.0f;
     std::int64_t stepsOverSpeedLimit = 0;
+    // Free balls that stayed within half a unit for ten seconds of game time.
+    std::int64_t stalls = 0;
+    double stallSeconds = 0.0;
+    double longestStallSeconds = 0.0;
+    std::vector<StallRecord> stallPositions;
+
+    // The board features play met.
+    FeatureCounts features;
 
     // The games.
     std::int64_t score = 0;
@@ -60,6 +70,7 @@ struct SimReport {
 
     // The player.
     std::int64_t flips = 0;
+    std::int64_t catches = 0;
     std::int64_t launchAttempts = 0;
     std::int64_t shortCharges = 0;
     std::int64_t buttonTaps = 0;

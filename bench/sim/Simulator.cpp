@@ -152,6 +152,7 @@ bool Simulator::Start(std::string& error) {
         error = "orvane-sim: the scene '" + options_.scene + "' could not be loaded";
         return false;
     }
+    features_.Begin();
     // CPU time counts from the first frame; building the scene is not play.
     cpuAtStart_ = ProcessStats::CpuSeconds();
     return true;
@@ -179,6 +180,9 @@ void Simulator::ReadBalls(std::vector<BallSample>& out) const {
         sample.position = {p.x, p.y};
         sample.velocity = body ? body->velocity() : engine::Vector2(0.0f);
         sample.held = !object->activeInHierarchy() || !body || body->isKinematic();
+        sample.layer = object->layer();
+        const float normal = GlobalDeclarations::BallScale.x;
+        sample.scale = normal != 0.0f ? object->transform()->localScale().x / normal : 1.0f;
         out.push_back(sample);
     }
 }
@@ -194,6 +198,8 @@ void Simulator::TrackBoard() {
     if (generatorId != generatorId_) {
         // A new board: the old one's balls went with it.
         recorder_.ForgetBalls();
+        stalls_.Forget(engine::Time::time());
+        features_.NewBoard();
         generatorId_ = generatorId;
         if (generator) ++boardLoads_;
     }
@@ -338,6 +344,8 @@ void Simulator::StepFrame(double realDelta) {
     ReadBalls(frameBalls_);
     if (options_.trace) Trace();
     recorder_.RecordFrame(frameBalls_, seconds);
+    stalls_.Record(frameBalls_, engine::Time::time());
+    features_.Frame(frameBalls_, options_.balls > 0);
     if (const orvane::ScoreManager* score = orvane::ScoreManager::Instance.Get())
         recorder_.RecordScore(score->GetCurrentScore());
 }
@@ -362,9 +370,9 @@ void Simulator::Trace() const {
         }
     }
     for (const BallSample& b : frameBalls_)
-        std::fprintf(stderr, "%lld ball %llu %.2f %.2f %.2f %.2f%s\n", static_cast<long long>(frame),
-                     static_cast<unsigned long long>(b.id), b.position.x, b.position.y, b.velocity.x, b.velocity.y,
-                     b.held ? " held" : "");
+        std::fprintf(stderr, "%lld ball %llu %.2f %.2f %.2f %.2f layer %d scale %.2f%s\n",
+                     static_cast<long long>(frame), static_cast<unsigned long long>(b.id), b.position.x, b.position.y,
+                     b.velocity.x, b.velocity.y, b.layer, b.scale, b.held ? " held" : "");
 }
 
 bool Simulator::screenshotWritten() const {
@@ -410,6 +418,10 @@ SimReport Simulator::Finish() {
     r.meanBallSpeed = recorder_.meanBallSpeed();
     r.ballSpeedLimit = recorder_.speedLimit();
     r.stepsOverSpeedLimit = recorder_.stepsOverSpeedLimit();
+    r.stalls = stalls_.stalls();
+    r.stallSeconds = stalls_.stallSeconds();
+    r.longestStallSeconds = stalls_.longestStallSeconds();
+    r.stallPositions = stalls_.firstStalls();
 
     r.score = recorder_.totalScore();
     r.bestGameScore = recorder_.bestGameScore();
@@ -417,6 +429,7 @@ SimReport Simulator::Finish() {
     r.boardLoads = boardLoads_;
 
     r.flips = player_.flips();
+    r.catches = player_.catches();
     r.launchAttempts = player_.launchAttempts();
     r.shortCharges = player_.shortCharges();
     r.buttonTaps = player_.buttonTaps();
@@ -424,6 +437,9 @@ SimReport Simulator::Finish() {
     r.randomTouches = player_.randomTouches();
     r.pauses = player_.pauses();
     r.forcedSpawns = forcedSpawns_;
+
+    features_.End();
+    r.features = features_.counts();
 
     // The runtime writes the settings as it shuts down; only then is the file final.
     runtime_.reset();

@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/sim/FeatureTally.h"
 #include "bench/sim/PlayRecorder.h"
 #include "bench/sim/ScriptedPlayer.h"
 #include "bench/sim/SimOptions.h"
 #include "bench/sim/SimRandom.h"
 #include "bench/sim/SimReport.h"
+#include "bench/sim/StallWatch.h"
 #include "bench/sim/TableView.h"
 #include "bench/sim/TempDataDir.h"
 
@@ -61,6 +63,8 @@ public:
     // Wall-clock seconds the last frame's Runtime::Step took.
     double lastFrameSeconds() const { return lastFrameSeconds_; }
     const PlayRecorder& recorder() const { return recorder_; }
+    const StallWatch& stalls() const { return stalls_; }
+    const FeatureTally& features() const { return features_; }
     const ScriptedPlayer& player() const { return player_; }
 
 private:
@@ -79,6 +83,8 @@ private:
     std::unique_ptr<TempDataDir> dataDir_;
     std::unique_ptr<engine::Runtime> runtime_;
     PlayRecorder recorder_;
+    StallWatch stalls_;
+    FeatureTally features_;
     ScriptedPlayer player_;
     TableView view_;
     PlayerActions actions_;

@@ -3,7 +3,8 @@
 //
 // Exit status: 0 after a run, 2 for bad options or a scene that cannot be
 // played, and 1 when the run failed or a --soak run found a fault (an escaped
-// ball or a settings database that is not intact), so a soak can gate a build.
+// ball, a settings database that is not intact or a ball at rest for more than
+// 30 seconds), so a soak can gate a build; --strict makes any run a gate.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -28,7 +29,19 @@ int RunSimulator(const sim::SimOptions& options) {
     const sim::SimReport report = simulator.Finish();
     std::printf("%s\n", report.ToJson().dump(2).c_str());
 
-    if (options.soak && (report.ballsEscaped > 0 || !report.settingsOk)) return 1;
+    if (!options.soak && !options.strict) return 0;
+    if (report.ballsEscaped > 0) {
+        std::fprintf(stderr, "orvane-sim: %lld ball(s) left the table\n", static_cast<long long>(report.ballsEscaped));
+        return 1;
+    }
+    if (!report.settingsOk) {
+        std::fprintf(stderr, "orvane-sim: the settings database is damaged: %s\n", report.settingsProblem.c_str());
+        return 1;
+    }
+    if (report.longestStallSeconds > sim::kMaxStallSeconds) {
+        std::fprintf(stderr, "orvane-sim: a ball lay still for %.1f s\n", report.longestStallSeconds);
+        return 1;
+    }
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // table, where the player defends the base. Outer walls, the outlanes and
 // inlanes, the slingshots, the two flippers, the drain and the game-over
 // line, and the player's base glowing under the drain.
+#include <cmath>
 #include <string>
 
 #include "content/boards/BoardContent.h"
@@ -11,6 +12,7 @@
 #include "content/templates/TableTemplates.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/AnimatorController.h"
+#include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/LineRenderer.h"
@@ -40,9 +42,12 @@ using orvane::GlobalDeclarations;
 constexpr std::string_view kBackgroundElements = GlobalDeclarations::SortingLayers::BackgroundElements;
 
 // Behind each outer wall, a solid block the height of the wall: a ball that
-// a flipper or a kicker squeezes hard against a wall line is pushed back on
-// to the table instead of through it.
-void BuildWallBacking(Transform* board, bool right) {
+// a flipper or a kicker squeezes hard against the wall is pushed back on to
+// the table instead of through it. The block is the wall: the neon line's
+// own edge is switched off, since a ball squeezed just past a two-sided
+// line would be pushed outwards by it and inwards by the block, and stay
+// caught between them.
+void BuildWallBacking(Transform* board, GameObject* wall, bool right) {
     const Point bottom = right ? Mirror(kLeftOuterWall[0]) : kLeftOuterWall[0];
     const Point top = right ? Mirror(kLeftOuterWall[1]) : kLeftOuterWall[1];
     constexpr float kDepth = 1.2f;
@@ -50,14 +55,18 @@ void BuildWallBacking(Transform* board, bool right) {
     GameObject* backing = MakeObject(right ? "RightWallBacking" : "LeftWallBacking", board,
                                      {bottom.x + outward * 0.5f * kDepth, 0.5f * (bottom.y + top.y), 0.0f});
     backing->SetLayer(GlobalDeclarations::Layers::Terrain);
-    backing->AddComponent<engine::BoxCollider2D>()->SetSize({kDepth, top.y - bottom.y});
+    auto* block = backing->AddComponent<engine::BoxCollider2D>();
+    block->SetSize({kDepth, top.y - bottom.y});
+    if (wall) backing->SetTag(wall->tag());
+    if (auto* edge = wall ? wall->GetComponent<engine::EdgeCollider2D>() : nullptr) {
+        block->SetSharedMaterial(edge->sharedMaterial());
+        edge->SetEnabled(false);
+    }
 }
 
 void BuildOuterWalls(Transform* board) {
-    NeonWall("LeftOuterWall", board, Points(kLeftOuterWall), WallNeon());
-    NeonWall("RightOuterWall", board, MirroredPoints(kLeftOuterWall), WallNeon());
-    BuildWallBacking(board, false);
-    BuildWallBacking(board, true);
+    BuildWallBacking(board, NeonWall("LeftOuterWall", board, Points(kLeftOuterWall), WallNeon()), false);
+    BuildWallBacking(board, NeonWall("RightOuterWall", board, MirroredPoints(kLeftOuterWall), WallNeon()), true);
 }
 
 void BuildLowerLanes(Transform* board) {
@@ -153,6 +162,27 @@ const engine::AnimatorController& SaverBallClips() {
     return clips;
 }
 
+// While the saver is up it never holds a ball: a ball that comes to it is
+// pushed back up into play by a kick zone, a trigger whose force lifts the
+// ball (it weighs about 41 units under the table's gravity) hard enough to
+// throw it back to the flippers.
+constexpr float kSaverKickForce = 400.0f;
+// Up an outlane the ball must climb past the lane cover's hinge.
+constexpr float kOutlaneKickForce = 520.0f;
+
+void SaverKick(const std::string& name, Transform* parent, Point centre, Point size, float force) {
+    GameObject* kick = MakeObject(name, parent, ToVector3(centre));
+    kick->SetLayer(GlobalDeclarations::Layers::Terrain);
+    auto* box = kick->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(ToVector(size));
+    box->SetIsTrigger(true);
+    box->SetUsedByEffector(true);
+    auto* effector = kick->AddComponent<engine::AreaEffector2D>();
+    effector->SetUseGlobalAngle(true);
+    effector->SetForceAngle(90.0f);
+    effector->SetForceMagnitude(force);
+}
+
 // An arm across the foot of each outlane while the saver is up: it stretches
 // up with its side's flipper button, so a ball dropping down the outlane can
 // still be thrown back. The arm object stays at the board's origin because
@@ -193,6 +223,11 @@ void BuildSaverArms(Transform* saverRoot) {
         saverArm->ArmLight = glow;
         saverArm->IsRightArm = right;
         arm->SetActive(true);
+
+        // A ball on the arm is thrown back up the outlane, to the lane cover
+        // that turns it into the inlane.
+        SaverKick(right ? "RightSaverArmKick" : "LeftSaverArmKick", saverRoot,
+                  {(wallEnd.x + guideEnd.x) * 0.5f, -8.35f}, {std::fabs(wallEnd.x - guideEnd.x) + 0.3f, 0.9f}, kOutlaneKickForce);
     }
 }
 
@@ -206,6 +241,9 @@ void BuildSaverBall(Transform* board) {
                                     {3.4f, kDrainCentre.y + 1.1f}},
                                    style);
     barrier->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    // The barrier falls to its middle, under the gap between the flipper
+    // tips; there a ball is thrown back up through the gap to the flippers.
+    SaverKick("SaverKick", barrier->transform(), {0.0f, kDrainCentre.y + 1.25f}, {1.3f, 0.8f}, kSaverKickForce);
     root->AddComponent<engine::Animator>()->SetController(&SaverBallClips());
     root->AddComponent<orvane::SaverBall>();
 

@@ -77,12 +77,17 @@ inline constexpr Arc kOrbitRailArc{{0.0f, 8.6f}, {5.95f, 3.35f}, 180.0f, 0.0f, 2
 inline constexpr Point kLeftOrbitPost{-5.95f, 2.2f};
 inline constexpr float kOrbitPostRadius = 0.25f;
 
-// Short guides that split the space under the orbit rail into three top lanes.
+// Short guides that split the space under the orbit rail into three top
+// lanes. Between the posts at the guides' feet each lane leaves room for two
+// balls side by side: in a narrower one two balls of a multiball arrive
+// together, come to rest on the two posts pressed against each other, and
+// stay there. The outer guides end lower, so a ball always fits between
+// their tops and the rail.
 inline constexpr Point kTopLaneGuides[][2] = {
-    {{-2.7f, 9.2f}, {-2.7f, 10.45f}},
-    {{-0.9f, 9.5f}, {-0.9f, 10.85f}},
-    {{0.9f, 9.5f}, {0.9f, 10.85f}},
-    {{2.7f, 9.2f}, {2.7f, 10.45f}},
+    {{-3.4f, 9.2f}, {-3.4f, 10.0f}},
+    {{-1.13f, 9.5f}, {-1.13f, 10.85f}},
+    {{1.13f, 9.5f}, {1.13f, 10.85f}},
+    {{3.4f, 9.2f}, {3.4f, 10.0f}},
 };
 
 // ---- Helpers -------------------------------------------------------------------

@@ -27,7 +27,16 @@ void RainbowRoadRamp::Awake() {
 }
 
 void RainbowRoadRamp::Start() {
-    if (!StartEnabled) DisableRamp();
+    if (StartEnabled) return;
+    // A lit road is sent out of place; a ramp whose road is dark stays where
+    // the scene built it, which is then its out-of-place position.
+    const orvane::RainbowRoad* road = RainbowRoad.Get();
+    if (road && road->IsOn) {
+        DisableRamp();
+        return;
+    }
+    _placedPosition = transform()->position() + MoveDistanceOnEnable;
+    _isInPlace = false;
 }
 
 void RainbowRoadRamp::OnTriggerEnter2D(engine::Collider2D& other) {

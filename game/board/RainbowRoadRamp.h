@@ -4,8 +4,10 @@
 // resets its switch group and hides its ramp stars. A ball that rolls into
 // its mouth while it is in place is lifted onto the higher floor.
 //
-// The ramp has two places, in place (where the scene puts it) and out of
-// place (that less the offset), and moves only when it changes between them:
+// The ramp has two places, in place and out of place (that less the
+// offset), and moves only when it changes between them. A ramp that starts
+// enabled is built in place; one that does not is built out of place, and
+// stays there on its first frame unless its road is lit:
 // a repeated switch-on or switch-off does nothing, so the ramp can never
 // drift away from its two places.
 
@@ -32,7 +34,7 @@ public:
 
     // Added when the ramp moves into place, taken off when it moves out.
     engine::Vector3 MoveDistanceOnEnable{0.0f};
-    // The ramp starts in place; otherwise it moves out on its first frame.
+    // The ramp starts in place; otherwise it was built out of place.
     bool StartEnabled = false;
     engine::Ref<orvane::RainbowRoad> RainbowRoad;
     int SortOrderVariation = 200;

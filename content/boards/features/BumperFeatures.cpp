@@ -65,7 +65,9 @@ constexpr float kBalloonFirstX = -2.75f;
 constexpr float kBalloonSpacing = 1.1f;
 constexpr float kBalloonRadius = 0.42f;
 
-constexpr Point kLeftRock{-3.5f, -3.8f};
+// Inside the lines from the flippers to the ramps, not across them: a rock
+// further out stopped every shot that could climb the ramps.
+constexpr Point kLeftRock{-2.0f, -4.3f};
 
 const engine::PhysicsMaterial2D kBumperMaterial{"Metal", 0.1f, 0.3f};
 const engine::PhysicsMaterial2D kRopeMaterial{"Rubber", 0.1f, 0.6f};

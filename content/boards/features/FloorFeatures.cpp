@@ -90,7 +90,8 @@ constexpr Point kSecondFloorEntranceSize{0.55f, 1.1f};
 // The rainbow road, in the ramp's own frame (the ramp stands at x 4.9).
 constexpr Point kRainbowRampPosition{4.9f, 0.0f};
 constexpr float kRainbowTop = 7.0f;
-// Out of place the ramp waits beyond the right wall, off the table.
+// Out of place the ramp waits beyond the right wall, off the table; it is
+// built there and moves in by this much.
 constexpr Vector3 kRainbowRampMove{-3.6f, 0.0f, 0.0f};
 constexpr int kRoadSteps = 21;
 constexpr float kRoadFirstStepY = 1.1f;
@@ -284,25 +285,32 @@ void BuildRampStars(Transform* board, Transform* stepTrack, GameObject* starsRoo
         AddGlow(star, Color::FromHex(0xffb62e, 0.6f), 3.0f, kFloorLayer, 29);
         manager->AddComponent<orvane::RampStarManager>()->RampStar = star;
 
-        // The ball running the road calls each star in as it passes.
+        // The ball running the road calls each star in as it passes. The call
+        // also rescales the ball, over 0.3 s: to its normal size, so that a
+        // ball that drops back out of the mouth just after a call (its exit
+        // rescales it in 0.2 s) is never left large on the lower floor.
         GameObject* call = Zone("RampStarCall" + std::to_string(index), stepTrack, {0.0f, y}, {kRampWidth, 0.3f},
                                 Layers::Ramp);
         auto* caller = call->AddComponent<orvane::SetAttachedObjectsStateOnTrigger>();
         caller->OnEnter = true;
         caller->StateOnEnter = true;
-        caller->BallScaleOnEnter = 1.3f;
-        caller->BallScaleOnExit = 1.3f;
+        caller->BallScaleOnEnter = 1.0f;
         caller->AttachedObjects.emplace_back(manager);
     }
     (void)board;
 }
 
 void BuildRainbowRoad(Transform* board) {
-    GameObject* track = MakeObject("RainbowRoadTrack", board, ToVector3(kRainbowRampPosition));
+    // Built out of place, beyond the right wall: the ramp waits there until
+    // the right switches call it in, and is not moved when the board starts.
+    const Vector3 outOfPlace = ToVector3(kRainbowRampPosition) - kRainbowRampMove;
+    GameObject* track = MakeObject("RainbowRoadTrack", board, outOfPlace);
     Transform* t = track->transform();
     const float half = kRampWidth * 0.5f;
 
-    // The mouth: the ramp itself lifts the ball.
+    // The mouth: the ramp itself lifts the ball. Outside a build the ramp
+    // wakes at once, so its fields go in while the track is switched off.
+    track->SetActive(false);
     track->SetLayer(Layers::SceneObjects);
     auto* mouthBox = track->AddComponent<engine::BoxCollider2D>();
     mouthBox->SetSize({kMouthTriggerWidth, 0.4f});
@@ -331,9 +339,10 @@ void BuildRainbowRoad(Transform* board) {
 
     auto* hop = Zone("RainbowRoadJump", t, {0.0f, 3.2f}, {kRampWidth, 0.3f}, Layers::Ramp)
                     ->AddComponent<orvane::JumpTrigger>();
+    // No timed scale-back: it could land after the ball has left the ramp and
+    // leave it large on the lower floor. The star call above it, or the way
+    // back down, gives the ball its size again.
     hop->BallScaleDuringJump = 1.45f;
-    hop->AutoScaleback = true;
-    hop->BallScaleAfterJump = 1.3f;
 
     // The far end: the ball jumps off the lip and back onto the lower floor
     // at the top of the playfield; leaving the end sends the ramp away.
@@ -349,6 +358,8 @@ void BuildRainbowRoad(Transform* board) {
     GameObject* starsRoot = MakeObject("RampStars", board);
     ramp->RampStarsRoot = starsRoot;
     BuildRampStars(board, t, starsRoot);
+
+    track->SetActive(true);
 
     // The manager waits, switched off, for the right switches.
     GameObject* managerObject = MakeObject("RainbowRoadRamp", board);

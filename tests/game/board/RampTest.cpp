@@ -453,8 +453,9 @@ TEST_F(RainbowRoadTest, BallPutsTheRoadOutAndItRelightsByItself) {
 }
 
 TEST_F(RainbowRoadTest, RampMovesOnlyWhenItsStateChanges) {
+    // Built out of place: with its road dark the first frame leaves it there.
     GameObject* track = Create("Track");
-    track->transform()->SetPosition({4.0f, 0.0f, 0.0f});
+    track->transform()->SetPosition({7.0f, 0.0f, 0.0f});
     auto* ramp = track->AddComponent<RainbowRoadRamp>();
     ramp->MoveDistanceOnEnable = {-3.0f, 0.0f, 0.0f};
     ramp->StartEnabled = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -69,14 +70,15 @@ TEST(ScriptedPlayer, FlipsTheSideWhoseFlipperTheBallComesTo) {
         int leftPresses;
         int rightPresses;
     };
+    // Near the tips (past the farthest aim) a ball is always struck at once.
     const Case cases[] = {
-        {"falling onto the left flipper", {1, {-2.2f, -10.0f}, {0.0f, -6.0f}, false}, 1, 0},
+        {"falling onto the left flipper's tip", {1, {-1.1f, -11.0f}, {0.0f, -6.0f}, false}, 1, 0},
         {"resting on the raised right flipper: let it roll", {1, {2.0f, -10.3f}, {0.0f, 0.0f}, false}, 0, 0},
-        {"rolling down the right flipper", {1, {2.0f, -10.3f}, {-1.5f, -1.0f}, false}, 0, 1},
+        {"rolling down the right flipper to its tip", {1, {1.2f, -10.9f}, {-1.5f, -1.0f}, false}, 0, 1},
         {"resting on the left pivot", {1, {-3.3f, -9.1f}, {0.0f, 0.0f}, false}, 0, 0},
         {"up the table", {1, {0.0f, 5.0f}, {0.0f, -6.0f}, false}, 0, 0},
-        {"flying off the left flipper", {1, {-2.2f, -10.0f}, {2.0f, 20.0f}, false}, 0, 0},
-        {"held on the left flipper", {1, {-2.2f, -10.0f}, {0.0f, 0.0f}, true}, 0, 0},
+        {"flying off the left flipper", {1, {-1.1f, -11.0f}, {2.0f, 20.0f}, false}, 0, 0},
+        {"held on the left flipper", {1, {-1.1f, -11.0f}, {0.0f, 0.0f}, true}, 0, 0},
     };
     for (const Case& c : cases) {
         ScriptedPlayer player(5, false);
@@ -95,10 +97,79 @@ TEST(ScriptedPlayer, FlipsTheSideWhoseFlipperTheBallComesTo) {
     }
 }
 
+TEST(ScriptedPlayer, AimsFromAPointOfItsOwnForEachBallSoShotsSpread) {
+    // A ball rolling down the left flipper from its pivot to its tip: where
+    // along the flipper it is struck differs from ball to ball.
+    std::vector<float> struckAt;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        ScriptedPlayer player(seed, false);
+        TableView view = Board();
+        PlayerActions actions;
+        for (int f = 0; f < 60; ++f) {
+            const float along = 0.05f + 0.02f * static_cast<float>(f);
+            const Vector2 at = view.left.pivot + (view.left.tip - view.left.pivot) * along + Vector2(0.0f, 0.5f);
+            const std::vector<BallSample> balls{{1, at, {2.0f, -1.2f}, false}};
+            view.balls = balls;
+            view.time = f * kFrame;
+            player.Decide(view, actions);
+            const bool pressed = std::any_of(actions.touches.begin(), actions.touches.end(), [](const auto& t) {
+                return t.finger == ScriptedPlayer::kLeftFinger && t.phase == TouchPhase::Began;
+            });
+            if (!pressed) continue;
+            struckAt.push_back(ScriptedPlayer::AlongFlipper(at, view.left));
+            break;
+        }
+    }
+    ASSERT_EQ(struckAt.size(), 12u) << "every ball is struck before it leaves the tip";
+    const auto [low, high] = std::minmax_element(struckAt.begin(), struckAt.end());
+    EXPECT_GE(*low, ScriptedPlayer::kAimMin - 0.05f);
+    EXPECT_LE(*high, ScriptedPlayer::kTipFraction + 0.05f);
+    EXPECT_GT(*high - *low, 0.3f) << "early and late shots both";
+}
+
+TEST(ScriptedPlayer, CatchesSomeFallingBallsAndLetsThemDropOnceCradled) {
+    // Falling towards the left flipper's far half, still out of reach of a strike.
+    const BallSample falling{1, {-1.5f, -8.6f}, {0.0f, -8.0f}, false};
+    const BallSample cradled{1, {-3.1f, -9.1f}, {0.0f, 0.0f}, false};
+    int catches = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        ScriptedPlayer player(seed, false);
+        TableView view = Board();
+        std::vector<BallSample> balls{falling};
+        view.balls = balls;
+        const Recorded early = Play(player, view, 3);
+        if (early.Count(ScriptedPlayer::kLeftFinger, TouchPhase::Began) == 0) continue;
+        ++catches;
+        // Held up while the ball rolls back...
+        balls = {BallSample{1, {-2.4f, -9.2f}, {-2.0f, -0.5f}, false}};
+        view.balls = balls;
+        EXPECT_EQ(Play(player, view, 20, 3).Count(ScriptedPlayer::kLeftFinger, TouchPhase::Ended), 0) << seed;
+        // ...and let go once it lies in the cradle.
+        balls = {cradled};
+        view.balls = balls;
+        EXPECT_EQ(Play(player, view, 2, 23).Count(ScriptedPlayer::kLeftFinger, TouchPhase::Ended), 1) << seed;
+    }
+    EXPECT_GT(catches, 2);
+    EXPECT_LT(catches, 18) << "some balls are struck as they come";
+}
+
+TEST(ScriptedPlayer, ABallThatStaysPutByAFlipperIsRolledOnAfterAFewSeconds) {
+    ScriptedPlayer player(3, false);
+    TableView view = Board();
+    const std::vector<BallSample> balls{{1, {-3.3f, -9.1f}, {0.0f, 0.0f}, false}};
+    view.balls = balls;
+    const Recorded r = Play(player, view, static_cast<int>(10.0 / kFrame));
+    ASSERT_GE(r.Count(ScriptedPlayer::kLeftFinger, TouchPhase::Began), 1);
+    const int first = r.touches.front().first;
+    EXPECT_GE(first * kFrame, ScriptedPlayer::kNudgeMin - kFrame);
+    EXPECT_LE(first * kFrame, ScriptedPlayer::kNudgeMax + 0.1);
+    EXPECT_EQ(r.Count(ScriptedPlayer::kRightFinger, TouchPhase::Began), 0);
+}
+
 TEST(ScriptedPlayer, AFlipIsHeldAMomentAndLifted) {
     ScriptedPlayer player(9, false);
     TableView view = Board();
-    const std::vector<BallSample> balls{{1, {-2.2f, -10.0f}, {0.0f, -6.0f}, false}};
+    const std::vector<BallSample> balls{{1, {-1.1f, -11.0f}, {0.0f, -6.0f}, false}};
     view.balls = balls;
     const Recorded r = Play(player, view, 30);
     // The ball stays put, so the player flips again and again; every press lifts.

@@ -22,9 +22,10 @@ TEST(SimOptions, DefaultsAndEveryOption) {
     EXPECT_EQ(defaults->balls, 0);
     EXPECT_TRUE(defaults->dataDir.empty());
     EXPECT_FALSE(defaults->soak);
+    EXPECT_FALSE(defaults->strict);
 
     const auto all = Parse({"--scene", "Demo", "--minutes", "2.5", "--seed", "18446744073709551615", "--balls", "6",
-                            "--data-dir", "/tmp/x", "--soak", "--log", "--trace", "--screenshot", "/tmp/x.png",
+                            "--data-dir", "/tmp/x", "--soak", "--strict", "--log", "--trace", "--screenshot", "/tmp/x.png",
                             "--at", "90"},
                            error);
     ASSERT_TRUE(all) << error;
@@ -33,7 +34,7 @@ TEST(SimOptions, DefaultsAndEveryOption) {
     EXPECT_EQ(all->seed, 18446744073709551615ull);
     EXPECT_EQ(all->balls, 6);
     EXPECT_EQ(all->dataDir, "/tmp/x");
-    EXPECT_TRUE(all->soak && all->echoLog && all->trace);
+    EXPECT_TRUE(all->soak && all->strict && all->echoLog && all->trace);
     EXPECT_EQ(all->screenshot, "/tmp/x.png");
     EXPECT_DOUBLE_EQ(all->screenshotAt, 90.0);
 }

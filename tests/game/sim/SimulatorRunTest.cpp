@@ -73,6 +73,20 @@ TEST(SimulatorRun, PrintsOneSummaryWithEveryField) {
         EXPECT_TRUE(j.contains(field) && j[field].is_number()) << field;
     EXPECT_TRUE(j["settings_ok"].is_boolean());
     EXPECT_TRUE(j["escapes"].is_array());
+    // Where balls came to rest, and what play met on the board.
+    for (const char* field : {"stalls", "ramp_runs", "second_floor_visits", "seats_hit", "rainbow_road_runs",
+                              "stars_taken", "coins_taken", "energy_taken", "balloons_popped", "multiballs",
+                              "colour_level_max"})
+        EXPECT_TRUE(j.contains(field) && j[field].is_number_integer()) << field;
+    for (const char* field : {"stall_seconds", "longest_stall_seconds"})
+        EXPECT_TRUE(j.contains(field) && j[field].is_number()) << field;
+    EXPECT_TRUE(j["stall_positions"].is_array());
+    ASSERT_TRUE(j["missions_completed"].is_object());
+    for (const char* kind : {"collect_energy", "hit_targets", "activate_multiball", "collect_stars", "get_points",
+                             "activate_letters", "defeat_worm", "clear_theater", "secret_mission"})
+        EXPECT_TRUE(j["missions_completed"].contains(kind)) << kind;
+    // Forced balls are the simulator's multiball, not the game's.
+    EXPECT_EQ(j["multiballs"], 0);
 
     // 0.34 minutes at 30 frames a second, and a 0.02 s physics step on the
     // game's clock, which stands still while a pop-up holds the game.
