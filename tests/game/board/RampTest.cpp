@@ -520,6 +520,10 @@ TEST_F(LeftRampMouthTest, OnlyABallInsideTheGuidesGoesUpTheRamp) {
         Step(1, 1.0 / 30.0);
         ASSERT_EQ(outside->gameObject()->layer(), GD::Layers::Ball) << "frame " << i;
     }
+    // Out of the way first: a ball resting in the launch area would switch the
+    // scene objects, the ramp mouth among them, off for every ball.
+    engine::Destroy(outside->gameObject());
+    Step(1, 1.0 / 30.0);
     // Shot up the lane between the guides, it is lifted onto the ramp.
     Ball2d* inside = Drop({-4.9f, 0.9f}, {0.0f, 14.0f});
     bool lifted = false;
