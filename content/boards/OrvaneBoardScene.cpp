@@ -24,6 +24,9 @@
 #include "engine/scene/Scene.h"
 #include "game/core/GlobalDeclarations.h"
 #include "game/core/TapInput.h"
+#include "content/boards/LevelFeatures.h"
+#include "game/enemies/CollateralDamageManager.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/enemies/FreezeLogic.h"
 #include "game/meta/InventoryManager.h"
 #include "game/missions/MissionSystem.h"
@@ -168,6 +171,10 @@ orvane::MenuLogic2d* BuildManagers() {
     Manager("MissionSystem", managers->transform())->AddComponent<orvane::MissionSystem>();
     Manager("Inventory", managers->transform())->AddComponent<orvane::InventoryManager>();
     Manager("FreezeLogic", managers->transform())->AddComponent<orvane::FreezeLogic>();
+    // Awake before the level board's targets start and look for their template.
+    Manager("Enemies", managers->transform())->AddComponent<orvane::EnemyManager>()->ShootingTargetTemplate =
+        EnemyShootingTargetTemplate();
+    Manager("CollateralDamage", managers->transform())->AddComponent<orvane::CollateralDamageManager>();
     Manager("GameHud", managers->transform())->AddComponent<orvane::GameHudController>();
     // Progress outlives the board, so it stands at the root of the scene.
     MakeObject("ProgressionController", nullptr)->AddComponent<orvane::ProgressionController>();

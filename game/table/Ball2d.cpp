@@ -154,6 +154,8 @@ void Ball2d::Awake() {
 void Ball2d::Start() { SetBallType(GD::PowerUps::NormalBall, 0.0f, false); }
 
 void Ball2d::OnEnable() {
+    // A ball served again starts unpaused, whatever it was when it went.
+    _isPaused = false;
     if (engine::Rigidbody2D* body = rigidbody2D()) body->SetIsKinematic(false);
 }
 
@@ -264,6 +266,9 @@ void Ball2d::RestoreCollider() {
 // ---- Freeze ------------------------------------------------------------------
 
 void Ball2d::PauseBall() {
+    // A second pause would take the standing ball's zero velocity as the one
+    // to give back.
+    if (_isPaused) return;
     if (engine::Rigidbody2D* body = rigidbody2D()) {
         const engine::Vector2 velocity = body->velocity();
         _cachedVelocity = engine::Vector3(velocity.x, velocity.y, 0.0f);
@@ -275,8 +280,13 @@ void Ball2d::PauseBall() {
 }
 
 void Ball2d::ResumeBall() {
-    if (engine::Rigidbody2D* body = rigidbody2D()) {
-        body->SetIsKinematic(false);
+    // Any ball is let go (one served while the balls stood is held too), but
+    // only a paused one gets its velocity back: a ball that was never paused
+    // keeps the one it has.
+    engine::Rigidbody2D* body = rigidbody2D();
+    if (body) body->SetIsKinematic(false);
+    if (!_isPaused) return;
+    if (body) {
         body->SetVelocity({_cachedVelocity.x, _cachedVelocity.y});
         body->SetGravityScale(GD::BallGravity);
     }
