@@ -165,13 +165,19 @@ orvane::DeformablePiece* BuildSegment(Transform* controller, const std::string& 
                       kWormOrder + kBodySegments + 1, 0.2f);
         }
 
-    GameObject* shield = MakeObject("Shield", segment->transform());
-    AddSprite(shield, "Ring", kShieldColour.WithAlpha(0.85f), GD::SortingLayers::BoardElements,
-              kWormOrder + kBodySegments + 2, size * 1.25f)
-        ->SetSharedMaterial(engine::Material::DefaultAdditive());
+    // The tail comes without a shield: a worm that keeps every segment must
+    // still have one to hurt first.
+    const bool tail = index == kBodySegments;
+    if (!tail) {
+        GameObject* shield = MakeObject("Shield", segment->transform());
+        AddSprite(shield, "Ring", kShieldColour.WithAlpha(0.85f), GD::SortingLayers::BoardElements,
+                  kWormOrder + kBodySegments + 2, size * 1.25f)
+            ->SetSharedMaterial(engine::Material::DefaultAdditive());
+    }
 
     auto* piece = segment->AddComponent<orvane::DeformablePiece>();
     piece->IsHeadPiece = head;
+    piece->IsVulnerable = tail;
     piece->Life = head ? 3 : 1;
     return piece;
 }

@@ -8,11 +8,11 @@
 
 #include "engine/scene/Object.h"
 #include "game/core/VantorBehaviour2D.h"
+#include "game/enemies/PathSection.h"
 
 namespace orvane {
 
 class IFollowPath;
-class PathSection;
 
 class SectionedMovementPath : public VantorBehaviour2D {
 public:
