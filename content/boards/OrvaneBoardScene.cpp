@@ -149,6 +149,13 @@ void BuildBoardState(Transform* managers) {
     for (std::vector<engine::Sprite*>* glows : {&state->GreenMultiplierGlows, &state->YellowMultiplierGlows,
                                                  &state->RedMultiplierGlows, &state->BlueMultiplierGlows})
         *glows = {glow, glow};
+    // The flippers take the skin of each colour level the board reaches.
+    state->YellowActive = engine::SpriteLibrary::Get(content::FlipperSkinName(1, true));
+    state->YellowInactive = engine::SpriteLibrary::Get(content::FlipperSkinName(1, false));
+    state->RedActive = engine::SpriteLibrary::Get(content::FlipperSkinName(2, true));
+    state->RedInactive = engine::SpriteLibrary::Get(content::FlipperSkinName(2, false));
+    state->BlueActive = engine::SpriteLibrary::Get(content::FlipperSkinName(3, true));
+    state->BlueInactive = engine::SpriteLibrary::Get(content::FlipperSkinName(3, false));
 }
 
 orvane::MenuLogic2d* BuildManagers() {

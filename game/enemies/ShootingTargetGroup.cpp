@@ -168,12 +168,10 @@ void ShootingTargetGroup::FinishTargetSet() {
     if (missions) {
         // Asked exactly once, after paying: it also moves the missions on.
         const std::string text = missions->GetCompletionTextByMission(BadgeType::HitTargets);
-        if (MissionOverlay* overlay = MissionOverlay::Instance.Get()) {
+        // A board without the banner shows none, as for every other completer.
+        if (MissionOverlay* overlay = MissionOverlay::Instance.Get())
             overlay->ShowCurrentGoal(0.5f, text, missions->GetTargetsMissionIcon(),
                                      HelperMethods::FormatRewardText(reward, lanesRestored));
-        } else {
-            Missing("MissionOverlay");
-        }
     } else {
         Missing("OrvaneMissionManager");
     }
@@ -207,12 +205,9 @@ void ShootingTargetGroup::FinishWorm() {
 
     if (missions) {
         const std::string text = missions->GetCompletionTextByMission(BadgeType::DefeatWorm);
-        if (MissionOverlay* overlay = MissionOverlay::Instance.Get()) {
+        if (MissionOverlay* overlay = MissionOverlay::Instance.Get())
             overlay->ShowCurrentGoal(0.5f, text, missions->GetWormIcon(),
                                      HelperMethods::FormatRewardText(reward, lanesRestored));
-        } else {
-            Missing("MissionOverlay");
-        }
         missions->TargetsComplete();
     } else {
         Missing("OrvaneMissionManager");
