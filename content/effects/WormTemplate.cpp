@@ -227,9 +227,13 @@ GameObject* BuildWorm() {
         if (i > 0) piece->NextPiece = pieces[i - 1]->gameObject();
         if (i + 1 < pieces.size()) {
             // The joint on the head-side neighbour holds the segment behind it.
+            // Pinned at this segment's centre, the one behind hangs one
+            // spacing away and trails it whichever way it turns.
             auto* joint = piece->gameObject()->AddComponent<engine::HingeJoint2D>();
+            joint->SetAutoConfigureConnectedAnchor(false);
+            joint->SetAnchor({0.0f, 0.0f});
+            joint->SetConnectedAnchor({0.0f, -kSegmentSpacing});
             joint->SetConnectedBody(pieces[i + 1]->gameObject()->GetComponent<engine::Rigidbody2D>());
-            joint->SetAnchor({0.0f, 0.5f * kSegmentSpacing});
         }
     }
 

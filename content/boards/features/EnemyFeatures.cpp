@@ -55,6 +55,7 @@ constexpr float kTargetWidth = 0.72f;
 constexpr float kTargetHeight = 0.28f;
 constexpr int kTargetPixelsPerUnit = 96;
 constexpr int kTargetOrder = 5;
+constexpr float kTargetLean = 12.0f;  // degrees
 
 struct TargetColour {
     const char* name;  // the animation's colour name
@@ -72,7 +73,7 @@ struct TargetBank {
     const char* name;
     Point first;
     Point step;
-    float angle;  // degrees: 0 stands across the table, 90 along it
+    float angle;  // degrees: 0 stands across the table
 };
 // Seven targets a bank, 28 in all: a level-4 set raises every one.
 constexpr int kTargetsPerBank = 7;
@@ -182,7 +183,10 @@ void BuildTargets(Transform* board, orvane::ShootingTargetGroup*& groupOut) {
                            bank.first.y + bank.step.y * static_cast<float>(i)};
             GameObject* point =
                 MakeObject(std::string(bank.name) + std::to_string(i + 1), group->transform(), ToVector3(at));
-            point->transform()->SetLocalRotation(engine::QuaternionZ(bank.angle));
+            // Each target leans a little toward its side of the table, so a
+            // ball that lands on a raised one rolls off instead of resting there.
+            const float lean = at.x < 0.0f ? kTargetLean : -kTargetLean;
+            point->transform()->SetLocalRotation(engine::QuaternionZ(bank.angle + lean));
             point->AddComponent<orvane::ShootingTargetSpawnPoint>();
         }
     }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include <string>
 #include <vector>
 
@@ -264,6 +266,88 @@ INSTANTIATE_TEST_SUITE_P(Levels, WormLevelTest,
                          [](const ::testing::TestParamInfo<WormLevelCase>& info) {
                              return "Level" + std::to_string(info.param.targetsLevel);
                          });
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// The real worm at targets level 1 (head and one body segment) beaten by
+// balls on the real board.
+class WormFightTest : public game_test::LevelBoardTest {
+protected:
+    void SetUp() override {
+        LevelBoardTest::SetUp();
+        OrvaneMissionManager::CurrentTargetsLevel = 1;
+        worm = engine::Instantiate(*engine::Resources::Load(GD::WormPrefab));
+        controller = worm->GetComponentInChildren<PiecedEnemyController>(true);
+        ASSERT_NE(controller, nullptr);
+        StepSeconds(2.0);  // the health bar fills
+        ASSERT_FALSE(controller->IsLoadingBar());
+        head = worm->transform()->Find("BossController/Head")->gameObject()->GetComponent<DeformablePiece>();
+        body = worm->transform()->Find("BossController/Segment1")->gameObject()->GetComponent<DeformablePiece>();
+        ASSERT_NE(head, nullptr);
+        ASSERT_NE(body, nullptr);
+        head->Manager = ShootingTargetGroup::Instance.Get();
+    }
+
+    // A fast ball without gravity, from the side of the segment away from
+    // the head (or from below, at the head), straight at it.
+    void Shoot(DeformablePiece* piece) {
+        const engine::Vector3 at = piece->transform()->position();
+        engine::Vector3 away{0.0f, -1.0f, 0.0f};
+        if (piece != head) {
+            const engine::Vector3 fromHead = at - head->transform()->position();
+            if (glm::length(fromHead) > 1e-3f) away = glm::normalize(fromHead);
+        }
+        const engine::Vector3 start = at + away * 1.2f;
+        Ball2d* ball = BallGenerator2d::Instance->SpawnBall(start, GD::PowerUps::NormalBall);
+        ball->transform()->SetPosition(start);
+        ball->rigidbody2D()->SetGravityScale(0.0f);
+        ball->rigidbody2D()->SetVelocity({-away.x * 25.0f, -away.y * 25.0f});
+        for (int frame = 0; frame < 20 && !piece->IsPlayingHit(); ++frame) Step();
+        ball->gameObject()->SetActive(false);
+    }
+
+    engine::GameObject* worm = nullptr;
+    PiecedEnemyController* controller = nullptr;
+    DeformablePiece* head = nullptr;
+    DeformablePiece* body = nullptr;
+};
+
+TEST_F(WormFightTest, TheWormLosesItsTailThenItsHeadAndCountsAsATargetDown) {
+    engine::Ref<DeformablePiece> bodyRef(body);
+    EXPECT_TRUE(body->IsVulnerable);
+    EXPECT_FALSE(head->IsVulnerable);
+
+    // A shielded head shrugs the ball off.
+    Shoot(head);
+    EXPECT_TRUE(head->IsPlayingHit());
+    EXPECT_EQ(head->Life, 3);
+    StepSeconds(0.6);
+
+    Shoot(body);
+    ASSERT_TRUE(body->IsPlayingHit()) << "the ball met the tail";
+    EXPECT_EQ(body->Life, 0);
+    EXPECT_EQ(body->gameObject()->layer(), 27) << "a dying segment falls through everything";
+    StepSeconds(1.6);
+    EXPECT_EQ(bodyRef.Get(), nullptr) << "the tail is gone";
+    EXPECT_FLOAT_EQ(controller->PathController->SpeedMultiplier, 0.9f) << "one segment lost";
+    EXPECT_TRUE(head->IsVulnerable) << "its death opened the head's shield";
+
+    const int targetsBefore = OrvaneMissionManager::GetTotalTargets();
+    for (int hit = 0; hit < 3; ++hit) {
+        StepSeconds(0.6);
+        Shoot(head);
+    }
+    EXPECT_EQ(head->Life, 0);
+    EXPECT_TRUE(PiecedEnemyController::IsDying);
+    engine::Ref<engine::GameObject> root(worm);
+    StepSeconds(2.5);
+    EXPECT_EQ(OrvaneMissionManager::GetTotalTargets(), targetsBefore + 1) << "the head's death is a target down";
+    EXPECT_EQ(root.Get(), nullptr) << "the whole worm goes with its head";
+}
 
 }  // namespace
 }  // namespace orvane
