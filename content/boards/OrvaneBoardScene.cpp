@@ -179,8 +179,9 @@ orvane::MenuLogic2d* BuildManagers() {
     Manager("Inventory", managers->transform())->AddComponent<orvane::InventoryManager>();
     Manager("FreezeLogic", managers->transform())->AddComponent<orvane::FreezeLogic>();
     // Awake before the level board's targets start and look for their template.
-    Manager("Enemies", managers->transform())->AddComponent<orvane::EnemyManager>()->ShootingTargetTemplate =
-        EnemyShootingTargetTemplate();
+    auto* enemies = Manager("Enemies", managers->transform())->AddComponent<orvane::EnemyManager>();
+    enemies->ShootingTargetTemplate = EnemyShootingTargetTemplate();
+    enemies->InvaderLayerMask = 1u << GlobalDeclarations::Layers::Invader;
     Manager("CollateralDamage", managers->transform())->AddComponent<orvane::CollateralDamageManager>();
     Manager("GameHud", managers->transform())->AddComponent<orvane::GameHudController>();
     // Progress outlives the board, so it stands at the root of the scene.

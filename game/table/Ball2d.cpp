@@ -24,6 +24,7 @@
 #include "game/core/HelperMethods.h"
 #include "game/core/MusicManager.h"
 #include "game/core/VantorPoolManager.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/enemies/FreezeLogic.h"
 #include "game/table/BallGenerator2d.h"
 #include "game/table/BallInAreaTrigger.h"
@@ -151,7 +152,10 @@ void Ball2d::Awake() {
     SetTrailRenderersEnabled(false);
 }
 
-void Ball2d::Start() { SetBallType(GD::PowerUps::NormalBall, 0.0f, false); }
+void Ball2d::Start() {
+    if (const EnemyManager* enemies = EnemyManager::Instance.Get()) _invaderLayerMask = enemies->GetLayerMaskForInvaders();
+    SetBallType(GD::PowerUps::NormalBall, 0.0f, false);
+}
 
 void Ball2d::OnEnable() {
     // A ball served again starts unpaused, whatever it was when it went.

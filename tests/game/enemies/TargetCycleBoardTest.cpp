@@ -101,6 +101,9 @@ TEST_F(TargetCycleBoardTest, TheBoardCarriesTheGroupItsTargetsAndTheEnemyManager
     ASSERT_NE(EnemyManager::Instance.Get(), nullptr);
     EXPECT_NE(EnemyManager::Instance->ShootingTargetTemplate, nullptr);
     EXPECT_NE(CollateralDamageManager::Instance.Get(), nullptr);
+    Ball2d* ball = FloatingBall();
+    Step();
+    EXPECT_EQ(ball->InvaderLayerMask(), 1u << GD::Layers::Invader) << "a ball keeps the invaders' layers when it starts";
     EXPECT_EQ(group->transform()->position(), engine::Vector3(0.0f)) << "the worm comes at the group's origin";
     EXPECT_EQ(group->TotalTargets(), GD::MaxNumberOfTargets) << "a level-4 set raises every target";
     EXPECT_EQ(Raised().size(), 7u);
