@@ -8,7 +8,9 @@
 // board after all groups are built, by object name.
 
 namespace engine {
+class Registry;
 class Transform;
+struct Template;
 }  // namespace engine
 
 namespace content::board {
@@ -39,6 +41,12 @@ void BuildDecorFeatures(const LevelBoardParts& parts);
 // The ball zones (rolling surfaces, the orbit's lanes, the launch area) and
 // the devices riding on other groups' parts; built after every other group.
 void BuildZoneFeatures(const LevelBoardParts& parts);
+// Drop targets, worm spawn zones, the boss health bar holder.
+void BuildEnemyFeatures(const LevelBoardParts& parts);
+// The drop target's template, for the board scene's enemy manager.
+const engine::Template* EnemyShootingTargetTemplate();
+// The worm boss's pool template "WormBoss", registered with the effect templates.
+void RegisterEnemyTemplates(engine::Registry& registry);
 
 // The mini plunger, the wall flipper and its zone, the breakout paddle.
 void BuildFlipperDevices(const LevelBoardParts& parts);

@@ -24,6 +24,9 @@
 #include "engine/scene/Scene.h"
 #include "game/core/GlobalDeclarations.h"
 #include "game/core/TapInput.h"
+#include "content/boards/LevelFeatures.h"
+#include "game/enemies/CollateralDamageManager.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/enemies/FreezeLogic.h"
 #include "game/meta/AdManager.h"
 #include "game/meta/InventoryManager.h"
@@ -214,6 +217,11 @@ orvane::MenuLogic2d* BuildManagers() {
     // The advertisement front: without it no reward button is ever usable.
     Manager("AdManager", managers->transform())->AddComponent<orvane::AdManager>();
     Manager("FreezeLogic", managers->transform())->AddComponent<orvane::FreezeLogic>();
+    // Awake before the level board's targets start and look for their template.
+    auto* enemies = Manager("Enemies", managers->transform())->AddComponent<orvane::EnemyManager>();
+    enemies->ShootingTargetTemplate = EnemyShootingTargetTemplate();
+    enemies->InvaderLayerMask = 1u << GlobalDeclarations::Layers::Invader;
+    Manager("CollateralDamage", managers->transform())->AddComponent<orvane::CollateralDamageManager>();
     Manager("GameHud", managers->transform())->AddComponent<orvane::GameHudController>();
     // Progress outlives the board, so it stands at the root of the scene.
     MakeObject("ProgressionController", nullptr)->AddComponent<orvane::ProgressionController>();

@@ -111,6 +111,7 @@ GameObject* BuildOrvaneLevelBoard() {
     BuildGuardianFeatures(parts);
     BuildFlipperDevices(parts);
     BuildDecorFeatures(parts);
+    BuildEnemyFeatures(parts);
     LinkFeatures(root->transform());
     BuildZoneFeatures(parts);
     return root;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/boards/LevelFeatures.h"
 #include "content/effects/EffectKit.h"
 #include "content/effects/EffectPlayback.h"
 #include "content/effects/EffectTemplates.h"
@@ -249,31 +250,6 @@ engine::GameObject* BuildBox() {
     return root;
 }
 
-engine::GameObject* BuildWorm() {
-    engine::GameObject* root = Root(GD::WormPrefab);
-    // Head first, the body shrinking towards the tail.
-    constexpr int kSegments = 7;
-    for (int i = 0; i < kSegments; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(kSegments - 1);
-        const float size = 1.0f - 0.5f * t;
-        engine::GameObject* segment = Child(root, i == 0 ? "Head" : "Segment" + std::to_string(i),
-                                            engine::Vector3(0.0f, -0.7f * static_cast<float>(i), 0.0f));
-        segment->transform()->SetLocalScale(engine::Vector3(size, size, 1.0f));
-        const engine::Color body = engine::Color::Lerp(kMagenta, kViolet, t);
-        AddSprite(segment, "Ball", body, kObjectLayer, kObjectOrder + kSegments - i, false);
-        engine::GameObject* glow = Child(segment, "Glow");
-        glow->transform()->SetLocalScale(engine::Vector3(1.6f, 1.6f, 1.0f));
-        AddSprite(glow, "Glow", body.WithAlpha(0.5f), kObjectLayer, kObjectOrder - 1, true);
-    }
-    engine::GameObject* head = root->transform()->Find("Head")->gameObject();
-    for (float side : {-0.22f, 0.22f}) {
-        engine::GameObject* eye = Child(head, side < 0 ? "EyeLeft" : "EyeRight", engine::Vector3(side, 0.15f, 0.0f));
-        eye->transform()->SetLocalScale(engine::Vector3(0.22f, 0.22f, 1.0f));
-        AddSprite(eye, "Disc", kYellow, kObjectLayer, kObjectOrder + kSegments + 1, false);
-    }
-    return root;
-}
-
 }  // namespace
 
 void RegisterObjectTemplates(engine::Registry& registry) {
@@ -283,7 +259,7 @@ void RegisterObjectTemplates(engine::Registry& registry) {
     registry.AddTemplate(GD::SpitShot, &BuildSpitShot);
     registry.AddTemplate(GD::TargetLockPrefab, &BuildTargetLock);
     registry.AddTemplate(GD::BoxPrefab, &BuildBox);
-    registry.AddTemplate(GD::WormPrefab, &BuildWorm);
+    board::RegisterEnemyTemplates(registry);
 }
 
 }  // namespace content::fx

@@ -52,6 +52,10 @@ engine::CollisionMatrix BuildMatrix() {
     // the other balls up there.
     IgnoreAllBut(matrix, Layers::SecondFloorBall,
                  {Layers::SecondFloor, Layers::SceneObjects, Layers::SecondFloorBall});
+    // The worm crawls over the lower floor: only its balls touch it, and a
+    // dying segment falls through everything.
+    IgnoreAllBut(matrix, Layers::Invader, {Layers::Ball, Layers::BallHit});
+    IgnoreAllBut(matrix, Layers::Death, {});
     return matrix;
 }
 

@@ -24,6 +24,7 @@
 #include "game/core/HelperMethods.h"
 #include "game/core/MusicManager.h"
 #include "game/core/VantorPoolManager.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/enemies/FreezeLogic.h"
 #include "game/table/BallGenerator2d.h"
 #include "game/table/BallInAreaTrigger.h"
@@ -151,9 +152,14 @@ void Ball2d::Awake() {
     SetTrailRenderersEnabled(false);
 }
 
-void Ball2d::Start() { SetBallType(GD::PowerUps::NormalBall, 0.0f, false); }
+void Ball2d::Start() {
+    if (const EnemyManager* enemies = EnemyManager::Instance.Get()) _invaderLayerMask = enemies->GetLayerMaskForInvaders();
+    SetBallType(GD::PowerUps::NormalBall, 0.0f, false);
+}
 
 void Ball2d::OnEnable() {
+    // A ball served again starts unpaused, whatever it was when it went.
+    _isPaused = false;
     if (engine::Rigidbody2D* body = rigidbody2D()) body->SetIsKinematic(false);
 }
 
@@ -264,6 +270,9 @@ void Ball2d::RestoreCollider() {
 // ---- Freeze ------------------------------------------------------------------
 
 void Ball2d::PauseBall() {
+    // A second pause would take the standing ball's zero velocity as the one
+    // to give back.
+    if (_isPaused) return;
     if (engine::Rigidbody2D* body = rigidbody2D()) {
         const engine::Vector2 velocity = body->velocity();
         _cachedVelocity = engine::Vector3(velocity.x, velocity.y, 0.0f);
@@ -275,8 +284,13 @@ void Ball2d::PauseBall() {
 }
 
 void Ball2d::ResumeBall() {
-    if (engine::Rigidbody2D* body = rigidbody2D()) {
-        body->SetIsKinematic(false);
+    // Any ball is let go (one served while the balls stood is held too), but
+    // only a paused one gets its velocity back: a ball that was never paused
+    // keeps the one it has.
+    engine::Rigidbody2D* body = rigidbody2D();
+    if (body) body->SetIsKinematic(false);
+    if (!_isPaused) return;
+    if (body) {
         body->SetVelocity({_cachedVelocity.x, _cachedVelocity.y});
         body->SetGravityScale(GD::BallGravity);
     }

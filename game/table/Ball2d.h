@@ -124,6 +124,8 @@ public:
     void SetBallType(GlobalDeclarations::PowerUps ballType, float collisionEnableCountdown, bool InfiniteTime);
     GlobalDeclarations::PowerUps GetBallType() const { return _currentBallType; }
     GlobalDeclarations::DeathType GetDeathCausedType();
+    // The layers invaders lie on, as the enemy manager had them when the ball started.
+    std::uint32_t InvaderLayerMask() const { return _invaderLayerMask; }
     GlobalDeclarations::InvaderType GetEnergyType() const { return _killingEnergyType; }
     void SetEscapingBlackHole(bool escaping) { _escapingBlackHole = escaping; }
     bool GetEscapingBlackHole() const { return _escapingBlackHole; }
@@ -195,6 +197,7 @@ protected:
     engine::Vector3 _cachedVelocity{0.0f};
     engine::Vector2 _cachedOffset{0.0f};
     bool _isPaused = false;
+    std::uint32_t _invaderLayerMask = 0;
     bool _isLost = false;
     bool _lastTrailRendererState = true;
 

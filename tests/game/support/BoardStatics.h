@@ -18,7 +18,9 @@
 #include "game/core/VantorPoolManager.h"
 #include "game/enemies/CollateralDamageManager.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnergyBar.h"
 #include "game/enemies/FreezeLogic.h"
+#include "game/enemies/PiecedEnemyController.h"
 #include "game/enemies/ShootingTarget.h"
 #include "game/enemies/ShootingTargetGroup.h"
 #include "game/missions/LevelController.h"
@@ -82,6 +84,8 @@ inline void ResetBoardStatics() {
     FreezeLogic::ResetStatics();
     ShootingTarget::ResetStatics();
     ShootingTargetGroup::ResetStatics();
+    PiecedEnemyController::ResetStatics();
+    EnergyBar::ResetStatics();
     GuardianController::ResetStatics();
     SecondFloorExit::ResetStatics();
     SeatController::ResetStatics();
