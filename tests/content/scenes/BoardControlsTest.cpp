@@ -158,6 +158,11 @@ TEST_F(BoardControlsTest, TheTiltKeyAndTheTiltButtonNudgeTheBallUp) {
         EXPECT_TRUE(button->interactable());
         engine::Rigidbody2D* body = MainBallBody();
         ASSERT_NE(body, nullptr);
+        // Measured in the open between the top bumpers, where nothing the ball
+        // could meet in two frames takes a share of the push.
+        body->SetPosition({0.0f, 5.2f});
+        body->SetVelocity({0.0f, 0.0f});
+        Frames(1);
         const float before = body->velocity().y;
         way.press(true);
         Frames(1);
