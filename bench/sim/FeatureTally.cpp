@@ -45,6 +45,7 @@ std::vector<Stored> MissionKeys() {
 constexpr const char* kStars = "total_stars";
 constexpr const char* kEnergy = "total_energy";
 constexpr const char* kSeats = "total_seats";
+constexpr const char* kTargets = "total_targets";
 
 std::int64_t Delta(const std::map<std::string, std::int64_t>& end, const std::map<std::string, std::int64_t>& start,
                    const std::string& name) {
@@ -68,6 +69,7 @@ std::map<std::string, std::int64_t> FeatureTally::ReadStored() const {
     out[kStars] = orvane::HelperMethods::GetInt(GlobalDeclarations::TotalStars, 0);
     out[kEnergy] = orvane::HelperMethods::GetInt(GlobalDeclarations::TotalEnergy, 0);
     out[kSeats] = orvane::HelperMethods::GetInt(GlobalDeclarations::TotalSeats, 0);
+    out[kTargets] = orvane::HelperMethods::GetInt(GlobalDeclarations::TotalTargets, 0);
     return out;
 }
 
@@ -149,6 +151,9 @@ void FeatureTally::End() {
     counts_.starsTaken = Delta(end, storedAtStart_, kStars);
     counts_.energyTaken = Delta(end, storedAtStart_, kEnergy);
     counts_.seatsHit = Delta(end, storedAtStart_, kSeats);
+    counts_.targetsDown = Delta(end, storedAtStart_, kTargets);
+    counts_.targetSets = counts_.missionsCompleted["hit_targets"];
+    counts_.wormsBeaten = counts_.missionsCompleted["defeat_worm"];
 }
 
 }  // namespace sim

@@ -1,7 +1,7 @@
 #pragma once
 // How often play met each board feature, read from the game's own state:
 // the counters the game keeps in its stored settings (stars, energy atoms,
-// seats and missions by kind), the HUD's coin count, the balloons' hit
+// seats, drop targets and missions by kind), the HUD's coin count, the balloons' hit
 // flags, the ball generator's multiball flag, the board colour level, the
 // rainbow road ramp's manager, and each ball's physics layer (its floor).
 //
@@ -35,6 +35,9 @@ struct FeatureCounts {
     std::int64_t balloonsPopped = 0;
     std::int64_t multiballs = 0;  // multiball started by the game (forced balls not counted)
     int colourLevelMax = 0;
+    std::int64_t targetsDown = 0;  // drop targets felled (a beaten worm counts too, as the game counts it)
+    std::int64_t targetSets = 0;   // sets of targets cleared
+    std::int64_t wormsBeaten = 0;
     // By mission kind, as the game names its stored counters.
     std::map<std::string, std::int64_t> missionsCompleted;
 };

@@ -82,6 +82,9 @@ nlohmann::ordered_json SimReport::ToJson() const {
     for (const auto& [kind, count] : features.missionsCompleted) missions[kind] = count;
     out["missions_completed"] = missions;
     out["colour_level_max"] = features.colourLevelMax;
+    out["targets_down"] = features.targetsDown;
+    out["target_sets"] = features.targetSets;
+    out["worms_beaten"] = features.wormsBeaten;
 
     out["score"] = score;
     out["best_game_score"] = bestGameScore;

@@ -76,7 +76,7 @@ TEST(SimulatorRun, PrintsOneSummaryWithEveryField) {
     // Where balls came to rest, and what play met on the board.
     for (const char* field : {"stalls", "ramp_runs", "second_floor_visits", "seats_hit", "rainbow_road_runs",
                               "stars_taken", "coins_taken", "energy_taken", "balloons_popped", "multiballs",
-                              "colour_level_max"})
+                              "colour_level_max", "targets_down", "target_sets", "worms_beaten"})
         EXPECT_TRUE(j.contains(field) && j[field].is_number_integer()) << field;
     for (const char* field : {"stall_seconds", "longest_stall_seconds"})
         EXPECT_TRUE(j.contains(field) && j[field].is_number()) << field;
