@@ -36,19 +36,35 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The defaults of the per-frame and contact callbacks note that the class
+    // has no handler of its own, and the frame loop and the contact delivery
+    // stop offering it that call: a class with thousands of instances and no
+    // Update costs nothing per frame. An override therefore never calls them.
+    virtual void Update() { unusedCallbacks_ |= kWantsUpdate; }
+    virtual void FixedUpdate() { unusedCallbacks_ |= kWantsFixedUpdate; }
+    virtual void LateUpdate() { unusedCallbacks_ |= kWantsLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
     // Contacts, dispatched after each physics step (see engine/physics).
-    virtual void OnCollisionEnter2D(Collision2D&) {}
-    virtual void OnCollisionStay2D(Collision2D&) {}
-    virtual void OnCollisionExit2D(Collision2D&) {}
-    virtual void OnTriggerEnter2D(Collider2D&) {}
-    virtual void OnTriggerStay2D(Collider2D&) {}
-    virtual void OnTriggerExit2D(Collider2D&) {}
+    virtual void OnCollisionEnter2D(Collision2D&) { unusedContacts_ |= kCollisionEnter; }
+    virtual void OnCollisionStay2D(Collision2D&) { unusedContacts_ |= kCollisionStay; }
+    virtual void OnCollisionExit2D(Collision2D&) { unusedContacts_ |= kCollisionExit; }
+    virtual void OnTriggerEnter2D(Collider2D&) { unusedContacts_ |= kTriggerEnter; }
+    virtual void OnTriggerStay2D(Collider2D&) { unusedContacts_ |= kTriggerStay; }
+    virtual void OnTriggerExit2D(Collider2D&) { unusedContacts_ |= kTriggerExit; }
+
+    // One bit per contact callback, for HandlesContact.
+    enum ContactCallback : std::uint8_t {
+        kCollisionEnter = 1,
+        kCollisionStay = 2,
+        kCollisionExit = 4,
+        kTriggerEnter = 8,
+        kTriggerStay = 16,
+        kTriggerExit = 32,
+    };
+    // False once the default of that callback has run: the class has no handler.
+    bool HandlesContact(ContactCallback callback) const { return (unusedContacts_ & callback) == 0; }
 
     // Engine routines: run at once up to their first wait; stop when the
     // object is deactivated or destroyed.
@@ -77,6 +93,11 @@ protected:
 
 private:
     friend class Runtime;
+    std::uint64_t sequence_ = 0;        // creation order, for the callback lists
+    std::uint8_t listed_ = 0;           // the callback lists it stands in (callback flags)
+    std::uint8_t unusedCallbacks_ = 0;  // per-frame callbacks left at their default
+    std::uint8_t unusedContacts_ = 0;   // contact callbacks left at their default
+    bool retired_ = false;              // OnDisable/OnDestroy of its destruction sent
     bool enabled_ = true;
     bool awake_ = false;
     bool enabledNow_ = false;

@@ -9,6 +9,7 @@
 //   delayed calls, animators, tweens  6. LateUpdate, late segment, late tweens,
 //   camera  7. render, audio  8. destruction, scene switches, settings flush.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -158,6 +159,13 @@ private:
     void RunPendingStarts();
     void FixedStep();
     void RunCallbacks(std::uint8_t flag, void (Behaviour::*callback)());
+    // Puts the behaviour into, or takes it out of, each callback list it now
+    // belongs to (enabled, started, alive, with a handler of its own).
+    void SyncCallbackLists(Behaviour& b);
+    // OnDisable then OnDestroy, once, and its routines and delayed calls end.
+    void RetireBehaviour(Behaviour& b);
+    // Drops every engine reference to a behaviour whose memory is about to go.
+    void ForgetBehaviour(Behaviour* b);
     void RunHooks(Phase phase);
     void ProcessDestruction();
     void ProcessSceneSwitches();
@@ -196,6 +204,24 @@ private:
     std::vector<TimedDestroy> timedDestroys_;
     int buildDepth_ = 0;
     bool behavioursDirty_ = false;
+    std::uint64_t nextSequence_ = 1;
+
+    // One list per per-frame callback of the behaviours that take it now, in
+    // creation order. A behaviour leaving a list leaves a hole (its sequence
+    // stays, so a pass keeps its place); holes are swept between passes.
+    struct CallbackEntry {
+        std::uint64_t sequence;
+        Behaviour* behaviour;
+    };
+    struct CallbackList {
+        std::vector<CallbackEntry> entries;
+        std::uint64_t version = 0;  // moves when entries move
+        std::size_t holes = 0;
+    };
+    static constexpr int kCallbackLists = 3;  // Update, FixedUpdate, LateUpdate
+    std::array<CallbackList, kCallbackLists> callbackLists_;
+    int runningPasses_ = 0;
+    void SweepCallbackLists();
 
     struct PendingSceneLoad {
         std::shared_ptr<SceneLoadOperation> op;

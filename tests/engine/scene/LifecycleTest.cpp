@@ -127,6 +127,47 @@ TEST_F(LifecycleTest, DestroyIsDeferredButHandlesEmptyAtOnce) {
     EXPECT_EQ(GameObject::Find("Child"), nullptr);
 }
 
+// Something destroyed first and then taken along by its parent in the same
+// frame says goodbye once, and the parent's tree does not repeat it.
+TEST_F(LifecycleTest, DestroyedBeforeItsParentInTheSameFrameIsDestroyedOnce) {
+    struct Case {
+        const char* name;
+        bool childIsObject;  // else a second behaviour on the parent itself
+    };
+    for (const Case& c : {Case{"child object", true}, Case{"component of the parent", false}}) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        GameObject* parent = Create("Parent");
+        AddRecorder(parent, journal, "P");
+        GameObject* holder = c.childIsObject ? Create("Child", parent->transform()) : parent;
+        Recorder* first = AddRecorder(holder, journal, "C");
+        Step();
+        journal.clear();
+
+        if (c.childIsObject) Destroy(holder);
+        else Destroy(first);
+        Destroy(parent);
+        Step(2);
+        EXPECT_EQ(journal, (Journal{"C.OnDisable", "C.OnDestroy", "P.OnDisable", "P.OnDestroy"}));
+    }
+}
+
+// A behaviour destroyed at once from inside a pass takes nothing from the
+// behaviours after it: each of them gets its call exactly once.
+TEST_F(LifecycleTest, DestroyImmediateDuringAPassKeepsThePassInStep) {
+    std::vector<Recorder*> recorders;
+    for (const char* name : {"A", "B", "C", "D"}) recorders.push_back(AddRecorder(Create(name), journal, name));
+    Step();
+    for (Recorder* r : recorders) r->updates = 0;
+    Ref<GameObject> first(recorders[0]->gameObject());
+    recorders[1]->onUpdate = [first](Recorder&) {
+        if (first) Runtime::Current()->DestroyImmediate(first.Get());
+    };
+    Step();
+    EXPECT_FALSE(first);
+    for (std::size_t i = 1; i < recorders.size(); ++i) EXPECT_EQ(recorders[i]->updates, 1) << recorders[i]->label;
+}
+
 TEST_F(LifecycleTest, DestroyedObjectGetsNoFurtherCallbacks) {
     GameObject* go = Create("Go");
     int updates = 0;
