@@ -272,11 +272,19 @@ void PhysicsWorldImpl::Deliver(const ContactEvent& e, bool toA) {
 void PhysicsWorldImpl::DeliverTo(const Ref<GameObject>& receiver, const ContactEvent& e, bool toA) {
     GameObject* go = receiver.Get();
     if (!go || !go->activeInHierarchy()) return;
+    // Which callback is this? Behaviours without a handler of their own are not asked.
+    Behaviour::ContactCallback callback;
+    switch (e.kind) {
+        case ContactEvent::Kind::Enter: callback = e.trigger ? Behaviour::kTriggerEnter : Behaviour::kCollisionEnter; break;
+        case ContactEvent::Kind::Stay: callback = e.trigger ? Behaviour::kTriggerStay : Behaviour::kCollisionStay; break;
+        default: callback = e.trigger ? Behaviour::kTriggerExit : Behaviour::kCollisionExit; break;
+    }
     // The behaviours as they are now; ones added by a handler wait for the next step.
     const std::size_t base = receivers_.size();
     for (const auto& c : go->components())
-        if (auto* b = c->AsBehaviour(); b && !b->IsDestroyed()) receivers_.emplace_back(b);
+        if (auto* b = c->AsBehaviour(); b && !b->IsDestroyed() && b->HandlesContact(callback)) receivers_.emplace_back(b);
     const std::size_t end = receivers_.size();
+    if (end == base) return;
     for (std::size_t i = base; i < end; ++i) {
         // A handler may destroy or deactivate the receiver: then it hears no more.
         go = receiver.Get();
