@@ -87,9 +87,24 @@ protected:
     Behaviour() = default;
 
     // Engine components that never need the per-frame callbacks clear these so
-    // the frame loop skips them.
+    // the frame loop skips them; a change at run time reaches the frame loop's
+    // lists at once.
     enum CallbackFlags : std::uint8_t { kWantsUpdate = 1, kWantsFixedUpdate = 2, kWantsLateUpdate = 4 };
-    std::uint8_t callbackFlags_ = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate;
+    class CallbackFlagSet {
+    public:
+        CallbackFlagSet(Behaviour* owner, std::uint8_t bits) : owner_(owner), bits_(bits) {}
+        CallbackFlagSet(const CallbackFlagSet&) = delete;
+        operator std::uint8_t() const { return bits_; }
+        CallbackFlagSet& operator=(std::uint8_t bits) { return Set(bits); }
+        CallbackFlagSet& operator|=(std::uint8_t bits) { return Set(static_cast<std::uint8_t>(bits_ | bits)); }
+        CallbackFlagSet& operator&=(std::uint8_t bits) { return Set(static_cast<std::uint8_t>(bits_ & bits)); }
+
+    private:
+        CallbackFlagSet& Set(std::uint8_t bits);
+        Behaviour* owner_;
+        std::uint8_t bits_;
+    };
+    CallbackFlagSet callbackFlags_{this, kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate};
 
 private:
     friend class Runtime;

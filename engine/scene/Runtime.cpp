@@ -185,7 +185,8 @@ int ListOf(std::uint8_t flag) { return flag == kListFlags[0] ? 0 : flag == kList
 void Runtime::SyncCallbackLists(Behaviour& b) {
     for (int k = 0; k < kCallbackLists; ++k) {
         const std::uint8_t flag = kListFlags[static_cast<std::size_t>(k)];
-        const bool want = b.enabledNow_ && b.started_ && !b.IsDestroyed() && !(b.unusedCallbacks_ & flag);
+        const bool want = b.enabledNow_ && b.started_ && !b.IsDestroyed() && (b.callbackFlags_ & flag) &&
+                          !(b.unusedCallbacks_ & flag);
         const bool listed = (b.listed_ & flag) != 0;
         if (want == listed) continue;
         CallbackList& list = callbackLists_[static_cast<std::size_t>(k)];
@@ -350,6 +351,10 @@ void Runtime::Refresh(Behaviour& b) {
 
 void Runtime::OnEnabledChanged(Behaviour& behaviour) {
     if (behaviour.gameObject() && behaviour.gameObject()->runtime_ == this) Refresh(behaviour);
+}
+
+void Runtime::OnCallbackFlagsChanged(Behaviour& behaviour) {
+    if (behaviour.gameObject()->runtime_ == this) SyncCallbackLists(behaviour);
 }
 
 void Runtime::WakeTree(GameObject& root) {

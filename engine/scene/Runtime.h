@@ -26,6 +26,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/TypeCast.h"
 
 namespace engine {
 
@@ -129,7 +130,7 @@ public:
         for (Behaviour* b : behaviours_) {
             if (!b || b->IsDestroyed()) continue;
             if (!includeInactive && !b->gameObject()->activeInHierarchy()) continue;
-            if (auto* t = dynamic_cast<T*>(b)) out.push_back(t);
+            if (auto* t = TypeCast<T>(b)) out.push_back(t);
         }
         return out;
     }
@@ -137,7 +138,7 @@ public:
         for (Behaviour* b : behaviours_) {
             if (!b || b->IsDestroyed()) continue;
             if (!includeInactive && !b->gameObject()->activeInHierarchy()) continue;
-            if (auto* t = dynamic_cast<T*>(b)) return t;
+            if (auto* t = TypeCast<T>(b)) return t;
         }
         return nullptr;
     }
@@ -152,6 +153,7 @@ public:
     void OnComponentAdded(GameObject& owner, Component& component);
     void OnActiveChanged(GameObject& root, bool wasActiveInHierarchy);
     void OnEnabledChanged(Behaviour& behaviour);
+    void OnCallbackFlagsChanged(Behaviour& behaviour);
 
 private:
     friend class GameObject;
