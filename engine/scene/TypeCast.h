@@ -27,9 +27,11 @@ T* TypeCast(From* object) {
             std::ptrdiff_t offset = 0;
             bool is = false;
         };
-        static std::array<Entry, 16> cache;
+        static std::array<Entry, 64> cache;
         const std::type_info* type = &typeid(*object);
-        Entry& e = cache[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 15];
+        // Type descriptors lie a few bytes apart: spread them over the slots.
+        const std::uintptr_t hash = reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull;
+        Entry& e = cache[static_cast<std::size_t>(hash >> 58)];
         if (e.type != type) {
             // First time this type is asked about here (or it shares the slot).
             T* cast = dynamic_cast<T*>(object);
