@@ -216,6 +216,8 @@ public:
 
     std::size_t bodyCount() const { return bodies_.size(); }
     std::size_t touchingPairCount() const;
+    // The Box2D world itself, read by BarePhysicsBoard.
+    const b2World& box2dWorld() const { return *world_; }
 
     // ---- Box2D callbacks (buffer only; the world is locked) -------------
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
