@@ -359,17 +359,28 @@ void Runtime::OnCallbackFlagsChanged(Behaviour& behaviour) {
 
 void Runtime::WakeTree(GameObject& root) {
     // Parent first, then children in order; each object's behaviours in order.
-    // Copy the component list: Awake may add components.
-    std::vector<Behaviour*> list;
+    // The lists are copied, as Awake may add components and children; the
+    // copies live on shared stacks so that activating a tree allocates nothing
+    // once the stacks have grown (each level gives back what it took).
+    const std::size_t behavioursFrom = wakeBehaviours_.size();
     for (auto& c : root.components_)
-        if (auto* b = c->AsBehaviour()) list.push_back(b);
-    for (Behaviour* b : list) {
-        if (b->IsDestroyed()) continue;
+        if (auto* b = c->AsBehaviour()) wakeBehaviours_.push_back(b);
+    const std::size_t behavioursTo = wakeBehaviours_.size();
+    for (std::size_t i = behavioursFrom; i < behavioursTo; ++i) {
+        Behaviour* b = wakeBehaviours_[i];
+        if (!b || b->IsDestroyed()) continue;
         Refresh(*b);
     }
-    std::vector<Transform*> children = root.transform_->children();
-    for (Transform* child : children)
-        if (!child->gameObject()->IsDestroyed()) WakeTree(*child->gameObject());
+    wakeBehaviours_.resize(behavioursFrom);
+
+    const std::size_t childrenFrom = wakeChildren_.size();
+    for (Transform* child : root.transform_->children()) wakeChildren_.push_back(child);
+    const std::size_t childrenTo = wakeChildren_.size();
+    for (std::size_t i = childrenFrom; i < childrenTo; ++i) {
+        Transform* t = wakeChildren_[i];
+        if (t && !t->gameObject()->IsDestroyed()) WakeTree(*t->gameObject());
+    }
+    wakeChildren_.resize(childrenFrom);
 }
 
 void Runtime::StopRoutinesInTree(GameObject& root) {
@@ -492,6 +503,8 @@ void Runtime::ForgetBehaviour(Behaviour* b) {
         if (s == b) s = nullptr;
     for (Behaviour*& s : pendingStarts_)
         if (s == b) s = nullptr;
+    for (Behaviour*& s : wakeBehaviours_)
+        if (s == b) s = nullptr;
     b->enabledNow_ = false;
     b->started_ = false;
     SyncCallbackLists(*b);
@@ -559,6 +572,12 @@ void Runtime::ProcessDestruction() {
                 objects_[idx]->runtimeIndex_ = idx;
                 objects_.pop_back();
             }
+            // An activation further up the stack (DestroyImmediate in an
+            // OnEnable) must not visit what is freed here.
+            for (Transform*& t : wakeChildren_)
+                if (t && t->gameObject()->IsDestroyed() &&
+                    std::find(tree.begin(), tree.end(), t->gameObject()) != tree.end())
+                    t = nullptr;
             for (GameObject* g : tree) {
                 g->transform_->children_.clear();
                 g->transform_->parent_ = nullptr;

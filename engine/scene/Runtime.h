@@ -198,6 +198,8 @@ private:
     std::vector<Behaviour*> pendingStarts_;
     std::vector<Behaviour*> startScratch_;
     std::vector<GameObject*> pendingWake_;
+    std::vector<Behaviour*> wakeBehaviours_;  // WakeTree's copies, one slice per level
+    std::vector<Transform*> wakeChildren_;
     std::vector<Object*> pendingDestroy_;
     struct TimedDestroy {
         Ref<Object> object;
