@@ -56,6 +56,7 @@ Mixer::VoiceId Mixer::AllocateLocked(Kind kind) {
         if (v.kind != Kind::Free && !reclaimable) continue;
         v = Voice{};
         v.kind = kind;
+        usedVoices_ = std::max(usedVoices_, i + 1);
         return i;
     }
     if (!reportedFull_) {
@@ -290,7 +291,9 @@ void Mixer::MixAll(float* out, int frames) {
     if constexpr (kWrite) std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * kChannels, 0.0f);
     std::lock_guard lock(mutex_);
 
-    for (Voice& v : voices_) {
+    // Slots above the highest ever taken have never sounded.
+    for (int i = 0; i < usedVoices_; ++i) {
+        Voice& v = voices_[static_cast<std::size_t>(i)];
         if (v.kind == Kind::Free || v.state == State::Stopped || !v.clip) continue;
         MixVoice<kWrite>(v, ControlsLocked(v), out, frames);
     }

@@ -144,6 +144,7 @@ private:
     std::array<Voice, kMaxVoices> voices_;
     float masterVolume_ = 1.0f;
     float masterGain_ = 1.0f;
+    int usedVoices_ = 0;  // one above the highest slot ever taken
     bool reportedFull_ = false;
 };
 
