@@ -1,7 +1,8 @@
 // The real board, played by the simulator's scripted player: the cost of one
 // physics step (bodies pushed, the Box2D step, bodies pulled, the contacts
 // handed to the game) and of one whole frame, with 1 and with 6 balls in
-// play (more than one is forced multiball, as orvane-sim --balls does).
+// play (more than one is forced multiball, as orvane-sim --balls does), and
+// the same board's shapes stepped in plain Box2D for comparison.
 //
 // Only frames that begin with the balls asked for are timed: between them the
 // game may serve a new ball, and those frames run untimed (manual timing).
@@ -12,6 +13,8 @@
 #include <string>
 
 #include "bench/sim/Simulator.h"
+#include "engine/physics/BarePhysicsBoard.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Runtime.h"
 
 namespace {
@@ -78,6 +81,20 @@ void BM_BoardPhysicsStep(benchmark::State& state) {
     state.counters["balls"] = balls;
 }
 
+// The same board's shapes in a plain Box2D world with the same number of
+// balls and nothing of ours around it: the floor under BM_BoardPhysicsStep.
+void BM_BarePhysicsBoard(benchmark::State& state) {
+    const int balls = static_cast<int>(state.range(0));
+    sim::Simulator s(BoardOptions(balls));
+    if (!StartBoard(state, s, balls)) return;
+    engine::BarePhysicsBoard bare(s.runtime()->Module<engine::PhysicsWorld>(), balls);
+
+    for (auto _ : state) bare.Step(0.02f);
+    state.counters["balls"] = balls;
+    state.counters["bodies"] = bare.bodyCount();
+    state.counters["served_again"] = bare.ballsServedAgain();
+}
+
 void BM_BoardFrame(benchmark::State& state) {
     const int balls = static_cast<int>(state.range(0));
     sim::Simulator s(BoardOptions(balls));
@@ -98,5 +115,6 @@ void BM_BoardFrame(benchmark::State& state) {
 
 // A fixed number of iterations: the board is built once per benchmark, and a
 // few thousand frames cover launches, flips and drains.
-BENCHMARK(BM_BoardPhysicsStep)->Arg(1)->Arg(6)->UseManualTime()->Iterations(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardPhysicsStep)->Arg(1)->Arg(3)->Arg(6)->UseManualTime()->Iterations(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BarePhysicsBoard)->Arg(1)->Arg(3)->Arg(6)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoardFrame)->Arg(1)->Arg(6)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);

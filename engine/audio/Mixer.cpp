@@ -14,7 +14,22 @@ constexpr float kFadeOutStep = 1.0f / static_cast<float>(Mixer::kFadeOutFrames);
 constexpr float kGainGlide = 1.0f / 240.0f;
 
 float Clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+
+// Where the volume glide stands after `frames` frames, in closed form. Only
+// the samples hear the glide, so this need not match the per-frame sum bit
+// for bit.
+float GlideOver(float gain, float target, int frames) {
+    if (gain == target || frames <= 0) return gain;
+    const float left = (gain - target) * std::pow(1.0f - kGainGlide, static_cast<float>(frames));
+    return std::fabs(left) < 1e-7f ? target : target + left;
+}
 }  // namespace
+
+void Mixer::SeekVoice(Voice& v, double position) {
+    v.position = position;
+    v.anchor = position;
+    v.steps = 0;
+}
 
 Mixer::Mixer() = default;
 
@@ -41,6 +56,7 @@ Mixer::VoiceId Mixer::AllocateLocked(Kind kind) {
         if (v.kind != Kind::Free && !reclaimable) continue;
         v = Voice{};
         v.kind = kind;
+        usedVoices_ = std::max(usedVoices_, i + 1);
         return i;
     }
     if (!reportedFull_) {
@@ -82,7 +98,7 @@ void Mixer::SpawnTailLocked(const Voice& from) {
     Voice& tail = voices_[static_cast<std::size_t>(id)];
     tail.state = State::Playing;
     tail.clip = from.clip;
-    tail.position = from.position;
+    SeekVoice(tail, from.position);
     tail.loop = from.loop;
     tail.fade = from.fade;
     tail.gain = from.gain;
@@ -102,7 +118,7 @@ void Mixer::StopLocked(VoiceId voice) {
     }
     SpawnTailLocked(*v);
     v->state = State::Stopped;
-    v->position = 0.0;
+    SeekVoice(*v, 0.0);
     v->heldPosition = 0.0;
     v->delayFrames = 0;
     v->paused = false;
@@ -131,7 +147,7 @@ void Mixer::Play(VoiceId voice, double delaySeconds) {
     const double delayFrames = std::isnan(delaySeconds) ? 0.0 : std::clamp(delaySeconds, 0.0, 86400.0) * kSampleRate;
     v->delayFrames = static_cast<std::int64_t>(std::llround(delayFrames));
     v->state = v->delayFrames > 0 ? State::Delayed : State::Playing;
-    v->position = 0.0;
+    SeekVoice(*v, 0.0);
     v->heldPosition = 0.0;
     v->paused = false;
     v->fade = 0.0f;
@@ -226,7 +242,7 @@ void Mixer::SetTime(VoiceId voice, double seconds) {
         SpawnTailLocked(*v);
         v->fade = 0.0f;
     }
-    v->position = position;
+    SeekVoice(*v, position);
     v->heldPosition = position;
 }
 
@@ -275,7 +291,9 @@ void Mixer::MixAll(float* out, int frames) {
     if constexpr (kWrite) std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * kChannels, 0.0f);
     std::lock_guard lock(mutex_);
 
-    for (Voice& v : voices_) {
+    // Slots above the highest ever taken have never sounded.
+    for (int i = 0; i < usedVoices_; ++i) {
+        Voice& v = voices_[static_cast<std::size_t>(i)];
         if (v.kind == Kind::Free || v.state == State::Stopped || !v.clip) continue;
         MixVoice<kWrite>(v, ControlsLocked(v), out, frames);
     }
@@ -284,14 +302,16 @@ void Mixer::MixAll(float* out, int frames) {
     // than wraps.
     const float target = masterVolume_;
     float gain = masterGain_;
-    for (int i = 0; i < frames; ++i) {
-        gain += (target - gain) * kGainGlide;
-        if constexpr (kWrite) {
+    if constexpr (kWrite) {
+        for (int i = 0; i < frames; ++i) {
+            gain += (target - gain) * kGainGlide;
             float& l = out[2 * i];
             float& r = out[2 * i + 1];
             l = std::clamp(l * gain, -1.0f, 1.0f);
             r = std::clamp(r * gain, -1.0f, 1.0f);
         }
+    } else {
+        gain = GlideOver(gain, target, frames);
     }
     masterGain_ = gain;
 }
@@ -322,11 +342,24 @@ void Mixer::MixVoice(Voice& v, const Controls& c, float* out, int frames) {
     [[maybe_unused]] const bool stereo = clip.channels == 2;
     const double step = static_cast<double>(c.pitch) * clip.frequency / kSampleRate;
     const float fadeTarget = (c.paused || v.kind == Kind::Tail) ? 0.0f : 1.0f;
+    // A new pitch counts from where the voice is now.
+    if (step != v.anchorStep) {
+        SeekVoice(v, v.position);
+        v.anchorStep = step;
+    }
     double position = v.position;
     float fade = v.fade;
     float gain = v.gain;
 
     for (; f < frames; ++f) {
+        // Nobody listens and nothing fades: the rest goes in closed form.
+        if constexpr (!kWrite) {
+            if (fade == 1.0f && fadeTarget == 1.0f) {
+                v.gain = gain;
+                SkipVoice(v, c, frames - f);
+                return;
+            }
+        }
         // The anti-click envelope and the volume glide.
         if (fade < fadeTarget) {
             fade = std::min(fadeTarget, fade + kFadeInStep);
@@ -359,18 +392,21 @@ void Mixer::MixVoice(Voice& v, const Controls& c, float* out, int frames) {
         }
 
         // Advance, and end or wrap at the clip's end.
-        position += step;
+        position = v.anchor + static_cast<double>(++v.steps) * step;
         if (position >= length) {
             if (!c.loop) {
                 v.state = State::Stopped;
+                SeekVoice(v, 0.0);
                 position = 0.0;
                 break;
             }
             position = std::fmod(position, static_cast<double>(length));
+            SeekVoice(v, position);
         }
         // A pause has faded out: go back to where it was asked for and hold.
         if (c.paused && fade <= 0.0f) {
             position = v.heldPosition;
+            SeekVoice(v, position);
             break;
         }
         // A tail has faded out.
@@ -382,6 +418,37 @@ void Mixer::MixVoice(Voice& v, const Controls& c, float* out, int frames) {
     v.position = position;
     v.fade = fade;
     v.gain = gain;
+}
+
+void Mixer::SkipVoice(Voice& v, const Controls& c, int frames) {
+    const double length = static_cast<double>(v.clip->frames);
+    const double step = v.anchorStep;
+    v.gain = GlideOver(v.gain, c.gain, frames);
+    auto at = [&v, step](std::int64_t steps) { return v.anchor + static_cast<double>(steps) * step; };
+    std::int64_t left = frames;
+    while (left > 0) {
+        // A voice at pitch 0 stands still.
+        if (!(step > 0.0)) return;
+        // The first step that reaches the clip's end, exactly as the
+        // per-frame sum finds it (the sum only grows with the steps).
+        const double estimate = std::ceil((length - v.anchor) / step);
+        std::int64_t end = v.steps + 1;
+        if (estimate > static_cast<double>(end)) end = static_cast<std::int64_t>(std::min(estimate, 9.0e15));
+        while (end > v.steps + 1 && at(end - 1) >= length) --end;
+        while (at(end) < length) ++end;
+        if (end - v.steps > left) {
+            v.steps += left;
+            v.position = at(v.steps);
+            return;
+        }
+        left -= end - v.steps;
+        if (!c.loop) {
+            v.state = State::Stopped;
+            SeekVoice(v, 0.0);
+            return;
+        }
+        SeekVoice(v, std::fmod(at(end), length));
+    }
 }
 
 }  // namespace engine

@@ -96,6 +96,12 @@ private:
         std::shared_ptr<const AudioClip::Data> clip;
         VoiceId owner = kNoVoice;   // one-shots: the source voice they follow
         double position = 0.0;      // in clip frames
+        // The play position is anchor + steps * anchorStep, counted from the
+        // last start, seek, wrap or pitch change: mixing and advancing reach
+        // the same frame whatever the blocks, and advancing needs no loop.
+        double anchor = 0.0;
+        double anchorStep = 0.0;
+        std::int64_t steps = 0;
         double heldPosition = 0.0;  // where a paused voice resumes
         std::int64_t delayFrames = 0;
         float volume = 1.0f;
@@ -129,11 +135,16 @@ private:
     void MixAll(float* out, int frames);
     template <bool kWrite>
     void MixVoice(Voice& voice, const Controls& controls, float* out, int frames);
+    // Moves a voice in full swing (faded in, not paused) on by `frames`
+    // without touching a sample: ends and loops found in closed form.
+    void SkipVoice(Voice& voice, const Controls& controls, int frames);
+    static void SeekVoice(Voice& voice, double position);
 
     mutable std::mutex mutex_;
     std::array<Voice, kMaxVoices> voices_;
     float masterVolume_ = 1.0f;
     float masterGain_ = 1.0f;
+    int usedVoices_ = 0;  // one above the highest slot ever taken
     bool reportedFull_ = false;
 };
 

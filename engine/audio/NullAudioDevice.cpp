@@ -12,14 +12,16 @@ void NullAudioDevice::Advance(double realSeconds) {
     pendingFrames_ += std::min(realSeconds, 10.0) * Mixer::kSampleRate;
     auto frames = static_cast<std::int64_t>(pendingFrames_);
     pendingFrames_ -= static_cast<double>(frames);
+    // Without samples the blocks make no difference to the timeline: one call.
+    if (!mixSamples_) {
+        mixer_.Advance(static_cast<int>(frames));
+        framesMixed_ += frames;
+        return;
+    }
     while (frames > 0) {
         const int count = static_cast<int>(std::min<std::int64_t>(frames, kBlockFrames));
-        if (mixSamples_) {
-            mixer_.Mix(block_.data(), count);
-            for (int i = 0; i < count * Mixer::kChannels; ++i) lastPeak_ = std::max(lastPeak_, std::fabs(block_[i]));
-        } else {
-            mixer_.Advance(count);
-        }
+        mixer_.Mix(block_.data(), count);
+        for (int i = 0; i < count * Mixer::kChannels; ++i) lastPeak_ = std::max(lastPeak_, std::fabs(block_[i]));
         frames -= count;
         framesMixed_ += count;
     }

@@ -91,6 +91,7 @@ void Animator::StartState(const AnimationClip* clip, float time) {
     clip_ = clip;
     time_ = time;
     eventsFromStart_ = true;
+    holding_ = false;
     ++playSerial_;
     Bind();
 }
@@ -126,8 +127,13 @@ void Animator::Advance(float deltaTime) {
     const std::uint64_t serial = playSerial_;
     const double from = time_;
     time_ = std::max(0.0, time_ + static_cast<double>(deltaTime));
+    // Still at the end (a negative speed takes it back): no events there either.
+    if (holding_ && time_ >= clip_->length) return;
+    holding_ = false;
     Sample();
     if (playSerial_ != serial || IsDestroyed()) return;
+    // Sampled at its end, with nothing left to run: hold from now on.
+    if (!clip_->loop && time_ >= clip_->length && from >= clip_->length) holding_ = true;
     const bool includeFrom = eventsFromStart_;
     eventsFromStart_ = false;
     RunEvents(from, time_, includeFrom);

@@ -87,6 +87,9 @@ private:
     const AnimationClip* clip_ = nullptr;
     double time_ = 0.0;
     bool eventsFromStart_ = true;
+    // A clip that does not loop has been sampled at its end: its last pose
+    // holds, and sampling it again would only write the same values.
+    bool holding_ = false;
     std::uint64_t playSerial_ = 0;
     std::vector<FloatBinding> floats_;
     std::vector<ReferenceBinding> references_;

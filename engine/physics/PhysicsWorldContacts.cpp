@@ -153,10 +153,39 @@ void PhysicsWorldImpl::FindTouchingPairs() {
     }
 }
 
+bool PhysicsWorldImpl::ScanStillValid() {
+    scanBodiesNow_.clear();
+    for (BodyRecord* rec : bodies_) {
+        const b2Body* body = rec->body;
+        if (body->GetType() == b2_kinematicBody && body->IsEnabled()) scanBodiesNow_.emplace_back(body, body->GetTransform());
+    }
+    if (!scan_.valid || scan_.stamp != shapeStamp_ || scan_.bodies.size() != scanBodiesNow_.size()) return false;
+    for (std::size_t i = 0; i < scanBodiesNow_.size(); ++i) {
+        const auto& [body, xf] = scanBodiesNow_[i];
+        const auto& [was, wasXf] = scan_.bodies[i];
+        if (body != was || xf.p.x != wasXf.p.x || xf.p.y != wasXf.p.y || xf.q.s != wasXf.q.s || xf.q.c != wasXf.q.c)
+            return false;
+    }
+    return true;
+}
+
 void PhysicsWorldImpl::ScanKinematicTriggers() {
     // Box2D makes no contacts between bodies that are not dynamic, but a
     // kinematic body still overlaps static and kinematic triggers (a paused
     // ball stays inside its zones).
+    // Nothing that is not dynamic has moved or changed since the last scan:
+    // touch what it found, in the same order, without asking the tree again.
+    if (ScanStillValid()) {
+        for (const auto& [mine, theirs] : scan_.touches) {
+            bool flipped = false;
+            if (ContactPair* pair = Touch(mine, theirs, true, flipped)) Capture(*pair, nullptr, flipped);
+        }
+        return;
+    }
+    scan_.valid = true;
+    scan_.stamp = shapeStamp_;
+    scan_.bodies.swap(scanBodiesNow_);
+    scan_.touches.clear();
     for (BodyRecord* rec : bodies_) {
         b2Body* body = rec->body;
         if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
@@ -176,6 +205,7 @@ void PhysicsWorldImpl::ScanKinematicTriggers() {
                 if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), other->GetTransform()))
                     return true;
                 bool flipped = false;
+                scan_.touches.emplace_back(mine, theirs);
                 if (ContactPair* pair = Touch(mine, theirs, true, flipped)) Capture(*pair, nullptr, flipped);
                 return true;
             });
@@ -272,11 +302,19 @@ void PhysicsWorldImpl::Deliver(const ContactEvent& e, bool toA) {
 void PhysicsWorldImpl::DeliverTo(const Ref<GameObject>& receiver, const ContactEvent& e, bool toA) {
     GameObject* go = receiver.Get();
     if (!go || !go->activeInHierarchy()) return;
+    // Which callback is this? Behaviours without a handler of their own are not asked.
+    Behaviour::ContactCallback callback;
+    switch (e.kind) {
+        case ContactEvent::Kind::Enter: callback = e.trigger ? Behaviour::kTriggerEnter : Behaviour::kCollisionEnter; break;
+        case ContactEvent::Kind::Stay: callback = e.trigger ? Behaviour::kTriggerStay : Behaviour::kCollisionStay; break;
+        default: callback = e.trigger ? Behaviour::kTriggerExit : Behaviour::kCollisionExit; break;
+    }
     // The behaviours as they are now; ones added by a handler wait for the next step.
     const std::size_t base = receivers_.size();
     for (const auto& c : go->components())
-        if (auto* b = c->AsBehaviour(); b && !b->IsDestroyed()) receivers_.emplace_back(b);
+        if (auto* b = c->AsBehaviour(); b && !b->IsDestroyed() && b->HandlesContact(callback)) receivers_.emplace_back(b);
     const std::size_t end = receivers_.size();
+    if (end == base) return;
     for (std::size_t i = base; i < end; ++i) {
         // A handler may destroy or deactivate the receiver: then it hears no more.
         go = receiver.Get();

@@ -232,6 +232,7 @@ bool PhysicsWorldImpl::IgnoreLayerCollision(int a, int b, bool ignore) {
         const int layer = rec->collider->gameObject()->layer();
         if (layer != a && layer != b) continue;
         for (b2Fixture* f : rec->fixtures) f->Refilter();
+        ++shapeStamp_;
     }
     return true;
 }
@@ -249,6 +250,7 @@ void PhysicsWorldImpl::ApplyCollisionMatrix(const CollisionMatrix& matrix) {
     }
     for (ColliderRecord* rec : colliders_)
         for (b2Fixture* f : rec->fixtures) f->Refilter();
+    ++shapeStamp_;
 }
 
 // ---- The step ---------------------------------------------------------------
@@ -344,6 +346,7 @@ void PhysicsWorldImpl::PushTransforms(bool forStep) {
             continue;
         }
         rec->movePosition = rec->moveRotation = false;
+        NoteShapeChange(rec->body);
         rec->body->SetTransform(pose.position, targetAngle);
         if (rec->body->GetType() == b2_dynamicBody) rec->body->SetAwake(true);
         // Whatever rests on a moved static body has to notice.
@@ -404,6 +407,7 @@ void PhysicsWorldImpl::Resolve(ColliderRecord& rec) {
         body->colliders.push_back(&rec);
     } else {
         DestroyFixtures(rec);
+        ++shapeStamp_;
     }
     rec.mapping = mapping;
     rec.dirty = false;
@@ -416,11 +420,13 @@ void PhysicsWorldImpl::BuildFixtures(ColliderRecord& rec) {
     if (!rec.body) return;
     FixtureBuilder builder(rec);
     rec.collider->BuildShapes(builder);
+    ++shapeStamp_;
 }
 
 void PhysicsWorldImpl::DestroyFixtures(ColliderRecord& rec) {
     if (rec.body)
         for (b2Fixture* f : rec.fixtures) rec.body->body->DestroyFixture(f);
+    ++shapeStamp_;
     rec.fixtures.clear();
 }
 
@@ -487,6 +493,7 @@ void PhysicsWorldImpl::BeginMoves(float dt) {
         const float angle = rec->moveRotation ? rec->targetAngle : b->GetAngle();
         if (b->GetType() != b2_kinematicBody) {
             // Dynamic and static bodies are placed, not swept.
+            NoteShapeChange(b);
             b->SetTransform(position, angle);
             b->SetAwake(true);
             rec->movePosition = rec->moveRotation = false;
@@ -521,6 +528,7 @@ void PhysicsWorldImpl::EndMoves() {
                 frozen = true;
             }
             if (frozen) {
+                NoteShapeChange(b);
                 b->SetTransform(p, b->GetAngle());
                 b->SetLinearVelocity(v);
             }
@@ -529,6 +537,7 @@ void PhysicsWorldImpl::EndMoves() {
         // Land exactly on the target and keep the velocity the code gave.
         const b2Vec2 position = rec->movePosition ? rec->targetPosition : b->GetPosition();
         const float angle = rec->moveRotation ? rec->targetAngle : b->GetAngle();
+        NoteShapeChange(b);
         b->SetTransform(position, angle);
         b->SetLinearVelocity(rec->savedVelocity);
         b->SetAngularVelocity(rec->savedSpin);
@@ -619,6 +628,7 @@ void PhysicsWorldImpl::MarkColliderDirty(Collider2D& collider) {
 void PhysicsWorldImpl::OnColliderLayerChanged(Collider2D& collider) {
     if (!collider.record_) return;
     for (b2Fixture* f : collider.record_->fixtures) f->Refilter();
+    ++shapeStamp_;
 }
 
 Rigidbody2D* PhysicsWorldImpl::AttachedRigidbody(const Collider2D& collider) {
@@ -689,6 +699,7 @@ BodyRecord* PhysicsWorldImpl::CreateBodyRecord(GameObject& object, Rigidbody2D* 
     }
     def.userData.pointer = reinterpret_cast<uintptr_t>(rec);
     rec->body = world_->CreateBody(&def);
+    ++shapeStamp_;
     rec->object = &object;
     rec->rigidbody = rb;
     rec->syncedVersion = object.transform()->version();
@@ -710,6 +721,7 @@ void PhysicsWorldImpl::DestroyBodyRecord(BodyRecord* rec) {
     }
     rec->colliders.clear();
     world_->DestroyBody(rec->body);
+    ++shapeStamp_;
     if (!rec->rigidbody) staticHolders_.erase(rec->object);
     BodyRecord* last = bodies_.back();
     bodies_[rec->index] = last;
@@ -733,6 +745,7 @@ void PhysicsWorldImpl::EnableBody(Rigidbody2D& rb) {
         // Back from being disabled: where its object is now.
         BodyRecord* rec = rb.record_;
         const Pose2D pose = PoseOf(*rec->object->transform());
+        NoteShapeChange(rec->body);
         rec->body->SetTransform(pose.position, pose.angle);
         rec->body->SetEnabled(rb.simulated_);
         rec->syncedVersion = rec->object->transform()->version();
@@ -749,6 +762,7 @@ void PhysicsWorldImpl::DisableBody(Rigidbody2D& rb) {
         return;
     }
     rb.record_->body->SetEnabled(false);
+    ++shapeStamp_;
 }
 
 void PhysicsWorldImpl::RefreshBodyEnabled(Rigidbody2D& rb) {
@@ -757,6 +771,7 @@ void PhysicsWorldImpl::RefreshBodyEnabled(Rigidbody2D& rb) {
     if (enabled == rb.record_->body->IsEnabled()) return;
     if (enabled) EnableBody(rb);
     else rb.record_->body->SetEnabled(false);
+    ++shapeStamp_;
 }
 
 void PhysicsWorldImpl::DestroyBody(Rigidbody2D& rb) {
@@ -782,6 +797,7 @@ void PhysicsWorldImpl::ApplyMass(BodyRecord& rec) {
 
 void PhysicsWorldImpl::OnBodyTypeChanged(BodyRecord& rec) {
     rec.body->SetType(ToB2(rec.rigidbody->bodyType_));
+    ++shapeStamp_;
     rec.movePosition = rec.moveRotation = false;
     ApplyMass(rec);
 }
@@ -790,6 +806,7 @@ void PhysicsWorldImpl::SetBodyPose(BodyRecord& rec, const b2Vec2* position, cons
     b2Body* b = rec.body;
     const b2Vec2 p = position ? *position : b->GetPosition();
     const float a = angle ? b->GetAngle() + WrapAngle(*angle - b->GetAngle()) : b->GetAngle();
+    NoteShapeChange(b);
     b->SetTransform(p, a);
     if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
     rec.movePosition = rec.moveRotation = false;

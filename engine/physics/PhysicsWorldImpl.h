@@ -216,6 +216,8 @@ public:
 
     std::size_t bodyCount() const { return bodies_.size(); }
     std::size_t touchingPairCount() const;
+    // The Box2D world itself, read by BarePhysicsBoard.
+    const b2World& box2dWorld() const { return *world_; }
 
     // ---- Box2D callbacks (buffer only; the world is locked) -------------
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
@@ -240,6 +242,26 @@ private:
     void PullTransforms();
     void FindTouchingPairs();
     void ScanKinematicTriggers();
+    // Counts every change that can alter what the kinematic trigger scan
+    // finds besides kinematic bodies moving: shapes made, removed or
+    // re-filtered, bodies made, removed, enabled, retyped, or placed when not
+    // dynamic.
+    void NoteShapeChange(const b2Body* body) {
+        if (body->GetType() != b2_dynamicBody) ++shapeStamp_;
+    }
+    std::uint64_t shapeStamp_ = 0;
+    // The last full scan: the stamp it saw, the kinematic bodies and where
+    // they stood, and the pairs it touched, in order. While none of that
+    // changes, a scan would find the same pairs again.
+    struct ScanMemory {
+        bool valid = false;
+        std::uint64_t stamp = 0;
+        std::vector<std::pair<const b2Body*, b2Transform>> bodies;
+        std::vector<std::pair<ColliderRecord*, ColliderRecord*>> touches;
+    };
+    ScanMemory scan_;
+    std::vector<std::pair<const b2Body*, b2Transform>> scanBodiesNow_;
+    bool ScanStillValid();
     void BuildEvents();
     void DispatchEvents();
 

@@ -78,7 +78,10 @@ void RenderModule::OpenWindow() {
         Log::Error(std::string("Render: cannot open a window (") + SDL_GetError() + "); --headless runs without one");
         return;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // A virtual display has no GPU behind it: its "accelerated" renderer is a
+    // GL emulation that costs more memory and time than the software one.
+    if (!virtualDisplay)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         Log::Error(std::string("Render: cannot make a renderer (") + SDL_GetError() + "); --headless runs without a window");

@@ -5,6 +5,14 @@
 
 namespace engine {
 
+Behaviour::CallbackFlagSet& Behaviour::CallbackFlagSet::Set(std::uint8_t bits) {
+    if (bits == bits_) return *this;
+    bits_ = bits;
+    // Constructors set them before the object is attached: nothing to tell yet.
+    if (Runtime* rt = Runtime::Current(); rt && owner_->gameObject()) rt->OnCallbackFlagsChanged(*owner_);
+    return *this;
+}
+
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;

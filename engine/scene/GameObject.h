@@ -7,6 +7,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeCast.h"
 
 namespace engine {
 
@@ -48,13 +49,13 @@ public:
     template <class T> T* GetComponent() const {
         for (const auto& c : components_)
             if (!c->IsDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = TypeCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T> void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
             if (!c->IsDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = TypeCast<T>(c.get())) out.push_back(t);
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;

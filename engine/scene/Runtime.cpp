@@ -176,15 +176,89 @@ void Runtime::Step(double realDelta) {
     Scheduler::Install(&g_current->scheduler_);
 }
 
+namespace {
+constexpr std::array<std::uint8_t, 3> kListFlags = {1, 2, 4};  // Behaviour's kWantsUpdate, kWantsFixedUpdate, kWantsLateUpdate
+
+int ListOf(std::uint8_t flag) { return flag == kListFlags[0] ? 0 : flag == kListFlags[1] ? 1 : 2; }
+}  // namespace
+
+void Runtime::SyncCallbackLists(Behaviour& b) {
+    for (int k = 0; k < kCallbackLists; ++k) {
+        const std::uint8_t flag = kListFlags[static_cast<std::size_t>(k)];
+        const bool want = b.enabledNow_ && b.started_ && !b.IsDestroyed() && (b.callbackFlags_ & flag) &&
+                          !(b.unusedCallbacks_ & flag);
+        const bool listed = (b.listed_ & flag) != 0;
+        if (want == listed) continue;
+        CallbackList& list = callbackLists_[static_cast<std::size_t>(k)];
+        auto it = std::lower_bound(list.entries.begin(), list.entries.end(), b.sequence_,
+                                   [](const CallbackEntry& e, std::uint64_t seq) { return e.sequence < seq; });
+        const bool found = it != list.entries.end() && it->sequence == b.sequence_;
+        if (!want) {
+            // Leave a hole: a pass running over this list keeps its place.
+            if (found) {
+                it->behaviour = nullptr;
+                ++list.holes;
+            }
+            b.listed_ &= static_cast<std::uint8_t>(~flag);
+            continue;
+        }
+        b.listed_ |= flag;
+        if (found) {
+            // Back into its own hole.
+            it->behaviour = &b;
+            --list.holes;
+            continue;
+        }
+        list.entries.insert(it, CallbackEntry{b.sequence_, &b});
+        ++list.version;
+    }
+}
+
+void Runtime::SweepCallbackLists() {
+    for (CallbackList& list : callbackLists_) {
+        if (list.holes == 0) continue;
+        std::erase_if(list.entries, [](const CallbackEntry& e) { return e.behaviour == nullptr; });
+        list.holes = 0;
+        ++list.version;
+    }
+}
+
 void Runtime::RunCallbacks(std::uint8_t flag, void (Behaviour::*callback)()) {
+    // The pass walks the list in creation order and remembers where it is by
+    // sequence, so behaviours enabled, disabled, created or freed by the
+    // callbacks (DestroyImmediate included) never make it skip or repeat one.
     // Behaviours created during the pass have not started; they wait for the
-    // next one, so the count is taken up front.
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b || !b->enabledNow_ || !b->started_ || b->IsDestroyed() || !(b->callbackFlags_ & flag)) continue;
+    // next one, so the last sequence is taken up front.
+    CallbackList& list = callbackLists_[static_cast<std::size_t>(ListOf(flag))];
+    const std::uint64_t end = nextSequence_;
+    std::uint64_t version = list.version;
+    std::uint64_t last = 0;
+    std::size_t i = 0;
+    ++runningPasses_;
+    for (;;) {
+        // Did the entries move? Find our place again.
+        if (list.version != version) {
+            version = list.version;
+            i = static_cast<std::size_t>(
+                std::upper_bound(list.entries.begin(), list.entries.end(), last,
+                                 [](std::uint64_t seq, const CallbackEntry& e) { return seq < e.sequence; }) -
+                list.entries.begin());
+        }
+        if (i >= list.entries.size()) break;
+        const CallbackEntry entry = list.entries[i++];
+        if (entry.sequence >= end) break;
+        last = entry.sequence;
+        Behaviour* b = entry.behaviour;
+        if (!b) continue;
+        // Its class has no handler of its own (the default ran last time).
+        if (b->unusedCallbacks_ & flag) {
+            SyncCallbackLists(*b);
+            continue;
+        }
+        if (!(b->callbackFlags_ & flag)) continue;
         (b->*callback)();
     }
+    if (--runningPasses_ == 0) SweepCallbackLists();
 }
 
 void Runtime::FixedStep() {
@@ -209,6 +283,7 @@ void Runtime::RunPendingStarts() {
             b->startQueued_ = false;
             if (b->started_ || !b->enabledNow_) continue;
             b->started_ = true;
+            SyncCallbackLists(*b);
             b->Start();
         }
         startScratch_.clear();
@@ -242,6 +317,7 @@ GameObject* Runtime::CreateGameObject(std::string name, Transform* parent) {
 void Runtime::OnComponentAdded(GameObject& owner, Component& component) {
     auto* b = component.AsBehaviour();
     if (!b) return;
+    b->sequence_ = nextSequence_++;
     behaviours_.push_back(b);
     if (!owner.pendingWake_) Refresh(*b);
 }
@@ -260,6 +336,7 @@ void Runtime::Refresh(Behaviour& b) {
     const bool want = active && b.awake_ && b.enabled_;
     if (want && !b.enabledNow_) {
         b.enabledNow_ = true;
+        SyncCallbackLists(b);
         b.OnEnable();
         if (!b.started_ && !b.startQueued_ && b.enabledNow_) {
             b.startQueued_ = true;
@@ -267,6 +344,7 @@ void Runtime::Refresh(Behaviour& b) {
         }
     } else if (!want && b.enabledNow_) {
         b.enabledNow_ = false;
+        SyncCallbackLists(b);
         b.OnDisable();
     }
 }
@@ -275,19 +353,34 @@ void Runtime::OnEnabledChanged(Behaviour& behaviour) {
     if (behaviour.gameObject() && behaviour.gameObject()->runtime_ == this) Refresh(behaviour);
 }
 
+void Runtime::OnCallbackFlagsChanged(Behaviour& behaviour) {
+    if (behaviour.gameObject()->runtime_ == this) SyncCallbackLists(behaviour);
+}
+
 void Runtime::WakeTree(GameObject& root) {
     // Parent first, then children in order; each object's behaviours in order.
-    // Copy the component list: Awake may add components.
-    std::vector<Behaviour*> list;
+    // The lists are copied, as Awake may add components and children; the
+    // copies live on shared stacks so that activating a tree allocates nothing
+    // once the stacks have grown (each level gives back what it took).
+    const std::size_t behavioursFrom = wakeBehaviours_.size();
     for (auto& c : root.components_)
-        if (auto* b = c->AsBehaviour()) list.push_back(b);
-    for (Behaviour* b : list) {
-        if (b->IsDestroyed()) continue;
+        if (auto* b = c->AsBehaviour()) wakeBehaviours_.push_back(b);
+    const std::size_t behavioursTo = wakeBehaviours_.size();
+    for (std::size_t i = behavioursFrom; i < behavioursTo; ++i) {
+        Behaviour* b = wakeBehaviours_[i];
+        if (!b || b->IsDestroyed()) continue;
         Refresh(*b);
     }
-    std::vector<Transform*> children = root.transform_->children();
-    for (Transform* child : children)
-        if (!child->gameObject()->IsDestroyed()) WakeTree(*child->gameObject());
+    wakeBehaviours_.resize(behavioursFrom);
+
+    const std::size_t childrenFrom = wakeChildren_.size();
+    for (Transform* child : root.transform_->children()) wakeChildren_.push_back(child);
+    const std::size_t childrenTo = wakeChildren_.size();
+    for (std::size_t i = childrenFrom; i < childrenTo; ++i) {
+        Transform* t = wakeChildren_[i];
+        if (t && !t->gameObject()->IsDestroyed()) WakeTree(*t->gameObject());
+    }
+    wakeChildren_.resize(childrenFrom);
 }
 
 void Runtime::StopRoutinesInTree(GameObject& root) {
@@ -349,6 +442,7 @@ void Runtime::MarkDestroyedTree(GameObject& root) {
     root.MarkDestroyed();
     for (auto& c : root.components_) {
         c->MarkDestroyed();
+        if (Behaviour* b = c->AsBehaviour()) SyncCallbackLists(*b);
         // A destroyed object's routines and delayed calls must not run again,
         // not even in what is left of this frame.
         engineRoutines_.KillOwner(c->GetInstanceID());
@@ -376,6 +470,7 @@ void Runtime::Destroy(Object* object, float delay) {
         return;
     } else {
         object->MarkDestroyed();
+        if (Behaviour* b = static_cast<Component*>(object)->AsBehaviour()) SyncCallbackLists(*b);
         engineRoutines_.KillOwner(object->GetInstanceID());
         delayedCalls_.CancelOwner(object->GetInstanceID());
     }
@@ -387,20 +482,41 @@ void Runtime::DestroyImmediate(Object* object) {
     ProcessDestruction();
 }
 
+void Runtime::RetireBehaviour(Behaviour& b) {
+    // Destroyed on its own earlier in this frame, and now with its parent: once is enough.
+    if (b.retired_) return;
+    b.retired_ = true;
+    if (b.enabledNow_) {
+        b.enabledNow_ = false;
+        SyncCallbackLists(b);
+        b.OnDisable();
+    }
+    if (b.awake_) b.OnDestroy();
+    engineRoutines_.KillOwner(b.GetInstanceID());
+    delayedCalls_.CancelOwner(b.GetInstanceID());
+}
+
+void Runtime::ForgetBehaviour(Behaviour* b) {
+    for (auto& slot : behaviours_)
+        if (slot == b) slot = nullptr;
+    for (Behaviour*& s : startScratch_)
+        if (s == b) s = nullptr;
+    for (Behaviour*& s : pendingStarts_)
+        if (s == b) s = nullptr;
+    for (Behaviour*& s : wakeBehaviours_)
+        if (s == b) s = nullptr;
+    b->enabledNow_ = false;
+    b->started_ = false;
+    SyncCallbackLists(*b);
+    behavioursDirty_ = true;
+}
+
 void Runtime::DestroyTree(GameObject& root) {
     // Callbacks first, parents before children: OnDisable, then OnDestroy.
     std::vector<Behaviour*> list;
     for (auto& c : root.components_)
         if (auto* b = c->AsBehaviour()) list.push_back(b);
-    for (Behaviour* b : list) {
-        if (b->enabledNow_) {
-            b->enabledNow_ = false;
-            b->OnDisable();
-        }
-        if (b->awake_) b->OnDestroy();
-        engineRoutines_.KillOwner(b->GetInstanceID());
-        delayedCalls_.CancelOwner(b->GetInstanceID());
-    }
+    for (Behaviour* b : list) RetireBehaviour(*b);
     std::vector<Transform*> children = root.transform_->children();
     for (Transform* child : children) DestroyTree(*child->gameObject());
 }
@@ -419,15 +535,7 @@ void Runtime::ProcessDestruction() {
             }
             // A single component.
             auto* c = static_cast<Component*>(o);
-            if (auto* b = c->AsBehaviour()) {
-                if (b->enabledNow_) {
-                    b->enabledNow_ = false;
-                    b->OnDisable();
-                }
-                if (b->awake_) b->OnDestroy();
-                engineRoutines_.KillOwner(b->GetInstanceID());
-                delayedCalls_.CancelOwner(b->GetInstanceID());
-            }
+            if (auto* b = c->AsBehaviour()) RetireBehaviour(*b);
         }
         // Free memory: components on their own, then whole trees.
         for (Object* o : batch) {
@@ -436,8 +544,7 @@ void Runtime::ProcessDestruction() {
             GameObject* owner = c->gameObject();
             // Its owner may be going too; then the tree frees it.
             if (!owner || owner->IsDestroyed()) continue;
-            for (auto& b : behaviours_)
-                if (b == c) b = nullptr;
+            if (Behaviour* b = c->AsBehaviour()) ForgetBehaviour(b);
             auto& comps = owner->components_;
             for (auto it = comps.begin(); it != comps.end(); ++it)
                 if (it->get() == c) {
@@ -458,15 +565,19 @@ void Runtime::ProcessDestruction() {
             }
             for (GameObject* g : tree) {
                 for (auto& c : g->components_)
-                    if (auto* b = c->AsBehaviour())
-                        for (auto& slot : behaviours_)
-                            if (slot == b) slot = nullptr;
+                    if (auto* b = c->AsBehaviour()) ForgetBehaviour(b);
                 // Swap-remove from the object list.
                 const std::size_t idx = g->runtimeIndex_;
                 objects_[idx] = objects_.back();
                 objects_[idx]->runtimeIndex_ = idx;
                 objects_.pop_back();
             }
+            // An activation further up the stack (DestroyImmediate in an
+            // OnEnable) must not visit what is freed here.
+            for (Transform*& t : wakeChildren_)
+                if (t && t->gameObject()->IsDestroyed() &&
+                    std::find(tree.begin(), tree.end(), t->gameObject()) != tree.end())
+                    t = nullptr;
             for (GameObject* g : tree) {
                 g->transform_->children_.clear();
                 g->transform_->parent_ = nullptr;
@@ -480,12 +591,7 @@ void Runtime::ProcessDestruction() {
         behavioursDirty_ = false;
     }
     // A pending Start of a freed behaviour must not be touched again.
-    pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(),
-                                        [this](Behaviour* b) {
-                                            return std::find(behaviours_.begin(), behaviours_.end(), b) ==
-                                                   behaviours_.end();
-                                        }),
-                         pendingStarts_.end());
+    std::erase(pendingStarts_, nullptr);
 }
 
 void Runtime::DestroyAllObjects() {
@@ -500,6 +606,7 @@ void Runtime::DestroyAllObjects() {
     objects_.clear();
     behaviours_.clear();
     pendingStarts_.clear();
+    for (CallbackList& list : callbackLists_) list = CallbackList{};
 }
 
 void Runtime::DontDestroyOnLoad(GameObject* object) {

@@ -9,6 +9,7 @@
 //   delayed calls, animators, tweens  6. LateUpdate, late segment, late tweens,
 //   camera  7. render, audio  8. destruction, scene switches, settings flush.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/TypeCast.h"
 
 namespace engine {
 
@@ -128,7 +130,7 @@ public:
         for (Behaviour* b : behaviours_) {
             if (!b || b->IsDestroyed()) continue;
             if (!includeInactive && !b->gameObject()->activeInHierarchy()) continue;
-            if (auto* t = dynamic_cast<T*>(b)) out.push_back(t);
+            if (auto* t = TypeCast<T>(b)) out.push_back(t);
         }
         return out;
     }
@@ -136,7 +138,7 @@ public:
         for (Behaviour* b : behaviours_) {
             if (!b || b->IsDestroyed()) continue;
             if (!includeInactive && !b->gameObject()->activeInHierarchy()) continue;
-            if (auto* t = dynamic_cast<T*>(b)) return t;
+            if (auto* t = TypeCast<T>(b)) return t;
         }
         return nullptr;
     }
@@ -151,6 +153,7 @@ public:
     void OnComponentAdded(GameObject& owner, Component& component);
     void OnActiveChanged(GameObject& root, bool wasActiveInHierarchy);
     void OnEnabledChanged(Behaviour& behaviour);
+    void OnCallbackFlagsChanged(Behaviour& behaviour);
 
 private:
     friend class GameObject;
@@ -158,6 +161,13 @@ private:
     void RunPendingStarts();
     void FixedStep();
     void RunCallbacks(std::uint8_t flag, void (Behaviour::*callback)());
+    // Puts the behaviour into, or takes it out of, each callback list it now
+    // belongs to (enabled, started, alive, with a handler of its own).
+    void SyncCallbackLists(Behaviour& b);
+    // OnDisable then OnDestroy, once, and its routines and delayed calls end.
+    void RetireBehaviour(Behaviour& b);
+    // Drops every engine reference to a behaviour whose memory is about to go.
+    void ForgetBehaviour(Behaviour* b);
     void RunHooks(Phase phase);
     void ProcessDestruction();
     void ProcessSceneSwitches();
@@ -188,6 +198,8 @@ private:
     std::vector<Behaviour*> pendingStarts_;
     std::vector<Behaviour*> startScratch_;
     std::vector<GameObject*> pendingWake_;
+    std::vector<Behaviour*> wakeBehaviours_;  // WakeTree's copies, one slice per level
+    std::vector<Transform*> wakeChildren_;
     std::vector<Object*> pendingDestroy_;
     struct TimedDestroy {
         Ref<Object> object;
@@ -196,6 +208,24 @@ private:
     std::vector<TimedDestroy> timedDestroys_;
     int buildDepth_ = 0;
     bool behavioursDirty_ = false;
+    std::uint64_t nextSequence_ = 1;
+
+    // One list per per-frame callback of the behaviours that take it now, in
+    // creation order. A behaviour leaving a list leaves a hole (its sequence
+    // stays, so a pass keeps its place); holes are swept between passes.
+    struct CallbackEntry {
+        std::uint64_t sequence;
+        Behaviour* behaviour;
+    };
+    struct CallbackList {
+        std::vector<CallbackEntry> entries;
+        std::uint64_t version = 0;  // moves when entries move
+        std::size_t holes = 0;
+    };
+    static constexpr int kCallbackLists = 3;  // Update, FixedUpdate, LateUpdate
+    std::array<CallbackList, kCallbackLists> callbackLists_;
+    int runningPasses_ = 0;
+    void SweepCallbackLists();
 
     struct PendingSceneLoad {
         std::shared_ptr<SceneLoadOperation> op;

@@ -127,7 +127,13 @@ void UiModule::ClearSelection(Selectable* selectable) {
 
 // ---- Layout -----------------------------------------------------------------------
 
+void UiModule::EnsureLayout() const {
+    // Laid out on demand: the module itself is never const.
+    if (layoutStale_) const_cast<UiModule*>(this)->Layout();
+}
+
 void UiModule::Layout() {
+    layoutStale_ = false;
     nodes_.clear();
     std::sort(canvases_.begin(), canvases_.end(), CanvasOrder);
     for (Canvas* canvas : canvases_) {
@@ -194,6 +200,7 @@ void UiModule::Visit(Transform* t, const Rect& parentRect, const UiMatrix& paren
 }
 
 Graphic* UiModule::Raycast(Vector2 screen) const {
+    EnsureLayout();
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
         const Node& n = *it;
         Graphic* g = n.handle.Get();
@@ -213,7 +220,10 @@ GameObject* UiModule::HitObject(Vector2 screen) const {
 
 void UiModule::Frame() {
     InputModule* input = runtime_.FindModule<InputModule>();
-    Layout();
+    // Nothing points at the UI (no fingers, or only the keys' ones): lay out
+    // only if something asks.
+    if (!input || PointersNeedLayout(*input)) Layout();
+    else layoutStale_ = true;
     if (input) {
         Route(*input);
         Type(*input);
@@ -227,6 +237,13 @@ void UiModule::Frame() {
         if (auto* field = dynamic_cast<InputField*>(s)) field->RefreshDisplay(now);
     }
     std::erase(selectables_, nullptr);
+}
+
+bool UiModule::PointersNeedLayout(const InputModule& input) const {
+    if (mouseHover_) return true;
+    for (const Touch& touch : input.touches())
+        if (!IsKeyFinger(input, touch)) return true;
+    return false;
 }
 
 bool UiModule::IsKeyFinger(const InputModule& input, const Touch& touch) const {

@@ -50,6 +50,8 @@ public:
     UiModule& operator=(const UiModule&) = delete;
 
     // ---- Queries (as of the last layout) -----------------------------------
+    // A frame with no pointer for the UI lays nothing out; the first query
+    // after it lays out then.
     // The topmost graphic taking touches at a screen point (pixels, y up).
     Graphic* Raycast(Vector2 screen) const;
     bool IsPointerOverUi(Vector2 screen) const { return Raycast(screen) != nullptr; }
@@ -69,7 +71,10 @@ public:
         Rect clip;             // screen pixels
     };
     // Visible graphics in drawing order (back to front).
-    const std::vector<Node>& nodes() const { return nodes_; }
+    const std::vector<Node>& nodes() const {
+        EnsureLayout();
+        return nodes_;
+    }
 
     // ---- Selection ---------------------------------------------------------
     Selectable* selected() const { return selected_.Get(); }
@@ -114,6 +119,9 @@ private:
     void Visit(Transform* t, const Rect& parentRect, const UiMatrix& parentToScreen, CanvasGroup::Effect group,
                Clip clip);
     void Frame();
+    void EnsureLayout() const;
+    // Does any pointer this frame need the layout (a finger that is not a key's)?
+    bool PointersNeedLayout(const InputModule& input) const;
     void Route(InputModule& input);
     Pointer& PointerFor(int id);
     GameObject* HitObject(Vector2 screen) const;
@@ -128,6 +136,7 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<Selectable*> selectables_;
     std::vector<Node> nodes_;
+    bool layoutStale_ = true;
     std::vector<Pointer> pointers_;
     std::vector<GameObject*> chainScratch_;
     Ref<Selectable> selected_;

@@ -227,7 +227,8 @@ TEST_F(MixerTest, FullPoolRefusesMoreVoices) {
 // The null device is what every headless run hears with: its timeline has to
 // be the one an SDL device gives, whose thread pulls fixed blocks on its own.
 // A device nobody listens to may only advance its voices: every start,
-// pause, loop and end must then fall on the same frame as when mixing.
+// pause, loop and end must then fall on the same frame as when mixing, in
+// blocks of any size.
 TEST(MixerAdvance, KeepsTheTimelineOfMixingWithoutTheSamples) {
     Mixer mixed;
     Mixer advanced;
@@ -256,11 +257,10 @@ TEST(MixerAdvance, KeepsTheTimelineOfMixingWithoutTheSamples) {
     std::vector<float> block(512 * 2);
     for (const Step& step : script) {
         for (int m = 0; m < 2; ++m) step.act(*mixers[m], voices[m][0], voices[m][1]);
-        for (int left = step.frames; left > 0; left -= 512) {
-            const int n = std::min(left, 512);
-            mixed.Mix(block.data(), n);
-            advanced.Advance(n);
-        }
+        // The advancing side takes each stretch in one call: its timeline
+        // may not depend on how the frames are cut into blocks.
+        for (int left = step.frames; left > 0; left -= 512) mixed.Mix(block.data(), std::min(left, 512));
+        advanced.Advance(step.frames);
         for (int v = 0; v < 2; ++v) {
             EXPECT_EQ(mixed.IsPlaying(voices[0][v]), advanced.IsPlaying(voices[1][v])) << step.what << " voice " << v;
             EXPECT_EQ(mixed.IsPaused(voices[0][v]), advanced.IsPaused(voices[1][v])) << step.what << " voice " << v;

@@ -247,6 +247,53 @@ INSTANTIATE_TEST_SUITE_P(Zones, KinematicSwitchTest,
                                          Switch{"DynamicZone", RigidbodyType2D::Dynamic}),
                          [](const testing::TestParamInfo<Switch>& info) { return std::string(info.param.name); });
 
+// A kinematic ball that stands still is not scanned again while nothing else
+// changes; whatever does change around it must still reach it.
+TEST_F(ContactTest, StillKinematicBallNoticesZonesThatChangeAroundIt) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* zone)> into;   // brings the zone over the ball
+        std::function<void(GameObject* zone)> outOf;  // takes it away again
+    };
+    const Case cases[] = {
+        {"zone moved", [](GameObject* z) { z->transform()->SetPosition({0, 0, 0}); },
+         [](GameObject* z) { z->transform()->SetPosition({6, 0, 0}); }},
+        {"zone's collider switched", [](GameObject* z) {
+             z->transform()->SetPosition({0, 0, 0});
+             z->GetComponent<Collider2D>()->SetEnabled(true);
+         },
+         [](GameObject* z) { z->GetComponent<Collider2D>()->SetEnabled(false); }},
+        {"zone's layer ignored", [](GameObject* z) {
+             z->transform()->SetPosition({0, 0, 0});
+             z->SetLayer(0);
+         },
+         [](GameObject* z) { z->SetLayer(9); }},
+    };
+    Physics2D::SetGravity({0, 0});
+    Physics2D::IgnoreLayerCollision(0, 9, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* ball = Ball("Ball", {0, 0});
+        Body(ball)->SetIsKinematic(true);
+        GameObject* zone = Zone("Zone", {6, 0}, {2, 2});
+        if (std::string(c.name) == "zone's collider switched") zone->GetComponent<Collider2D>()->SetEnabled(false);
+        if (std::string(c.name) == "zone's layer ignored") zone->SetLayer(9);
+        ContactLog* zoneLog = Log(zone);
+        FixedSteps(3);
+        c.into(zone);
+        FixedSteps(3);
+        EXPECT_EQ(zoneLog->Count("TriggerEnter"), 1);
+        EXPECT_EQ(zoneLog->Count("TriggerStay"), 2);
+        c.outOf(zone);
+        FixedSteps(3);
+        EXPECT_EQ(zoneLog->Count("TriggerExit"), 1);
+        EXPECT_EQ(zoneLog->Count("TriggerStay"), 2);
+        Destroy(ball);
+        Destroy(zone);
+        FixedSteps(1);
+    }
+}
+
 // ---- Handlers that change the world --------------------------------------------
 
 TEST_F(ContactTest, DestroyedObjectGetsNoFurtherCallbackWhileOthersGetTheirs) {

@@ -127,6 +127,109 @@ TEST_F(LifecycleTest, DestroyIsDeferredButHandlesEmptyAtOnce) {
     EXPECT_EQ(GameObject::Find("Child"), nullptr);
 }
 
+// Something destroyed first and then taken along by its parent in the same
+// frame says goodbye once, and the parent's tree does not repeat it.
+TEST_F(LifecycleTest, DestroyedBeforeItsParentInTheSameFrameIsDestroyedOnce) {
+    struct Case {
+        const char* name;
+        bool childIsObject;  // else a second behaviour on the parent itself
+    };
+    for (const Case& c : {Case{"child object", true}, Case{"component of the parent", false}}) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        GameObject* parent = Create("Parent");
+        AddRecorder(parent, journal, "P");
+        GameObject* holder = c.childIsObject ? Create("Child", parent->transform()) : parent;
+        Recorder* first = AddRecorder(holder, journal, "C");
+        Step();
+        journal.clear();
+
+        if (c.childIsObject) Destroy(holder);
+        else Destroy(first);
+        Destroy(parent);
+        Step(2);
+        EXPECT_EQ(journal, (Journal{"C.OnDisable", "C.OnDestroy", "P.OnDisable", "P.OnDestroy"}));
+    }
+}
+
+// A behaviour destroyed at once from inside a pass takes nothing from the
+// behaviours after it: each of them gets its call exactly once.
+TEST_F(LifecycleTest, DestroyImmediateDuringAPassKeepsThePassInStep) {
+    std::vector<Recorder*> recorders;
+    for (const char* name : {"A", "B", "C", "D"}) recorders.push_back(AddRecorder(Create(name), journal, name));
+    Step();
+    for (Recorder* r : recorders) r->updates = 0;
+    Ref<GameObject> first(recorders[0]->gameObject());
+    recorders[1]->onUpdate = [first](Recorder&) {
+        if (first) Runtime::Current()->DestroyImmediate(first.Get());
+    };
+    Step();
+    EXPECT_FALSE(first);
+    for (std::size_t i = 1; i < recorders.size(); ++i) EXPECT_EQ(recorders[i]->updates, 1) << recorders[i]->label;
+}
+
+// A pass goes through the behaviours in creation order and asks each one
+// whether it takes the call when its turn comes: what an earlier one switches
+// on or off counts for the later ones in the same pass, not for those passed.
+TEST_F(LifecycleTest, SwitchingBehavioursDuringAPassCountsFromThereOn) {
+    struct Case {
+        const char* name;
+        int actor;          // whose Update switches
+        int target;         // who is switched
+        bool enable;        // on (it was off since the frame before) or off
+        int targetUpdates;  // the target's Updates in that frame
+    };
+    const Case cases[] = {
+        {"a later one switched off misses its turn", 0, 2, false, 0},
+        {"a later one switched on takes its turn", 0, 2, true, 1},
+        {"an earlier one switched on waits for the next pass", 2, 0, true, 0},
+        {"an earlier one switched off has had its turn", 2, 0, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Recorder*> r;
+        for (const char* name : {"A", "B", "C"}) r.push_back(AddRecorder(Create(name), journal, name));
+        Step();
+        if (c.enable) r[static_cast<std::size_t>(c.target)]->SetEnabled(false);
+        Step();
+        for (Recorder* each : r) each->updates = 0;
+        Recorder* target = r[static_cast<std::size_t>(c.target)];
+        bool switched = false;
+        r[static_cast<std::size_t>(c.actor)]->onUpdate = [&switched, target, enable = c.enable](Recorder&) {
+            if (switched) return;
+            switched = true;
+            target->SetEnabled(enable);
+        };
+        Step();
+        EXPECT_EQ(target->updates, c.targetUpdates);
+        Step();
+        EXPECT_EQ(target->updates, c.targetUpdates + (c.enable ? 1 : 0));
+        for (Recorder* each : r) Destroy(each->gameObject());
+        Step();
+    }
+}
+
+// An engine component may stop and restart its per-frame calls at run time.
+TEST_F(LifecycleTest, CallbackFlagsChangedAtRunTimeTakeEffectAtOnce) {
+    struct Ticker : Behaviour {
+        int updates = 0;
+        void Update() override { ++updates; }
+        void Want(bool on) {
+            if (on) callbackFlags_ |= kWantsUpdate;
+            else callbackFlags_ &= static_cast<std::uint8_t>(~kWantsUpdate);
+        }
+    };
+    auto* ticker = Create("Ticker")->AddComponent<Ticker>();
+    Step();
+    EXPECT_EQ(ticker->updates, 1);
+    ticker->Want(false);
+    Step(2);
+    EXPECT_EQ(ticker->updates, 1);
+    ticker->Want(true);
+    Step(2);
+    EXPECT_EQ(ticker->updates, 3);
+}
+
 TEST_F(LifecycleTest, DestroyedObjectGetsNoFurtherCallbacks) {
     GameObject* go = Create("Go");
     int updates = 0;
