@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/meta/PurchaseItem.h"
 #include "game/meta/ShopItem.h"
@@ -44,7 +45,16 @@ engine::GameObject* StoreTabBase::NewRow(engine::Transform* parent) const {
         engine::Log::Warning("StoreTabBase: no row template on " + gameObject()->name() + "; list left empty");
         return nullptr;
     }
-    return engine::Instantiate(*RowPrefab, parent);
+    engine::GameObject* row = engine::Instantiate(*RowPrefab, parent);
+    // Rows stack downwards from where the template puts the first one, each
+    // by its own height.
+    if (engine::RectTransform* rect = row->GetComponent<engine::RectTransform>()) {
+        engine::Vector2 at = rect->anchoredPosition();
+        at.y -= _rowOffset;
+        rect->SetAnchoredPosition(at);
+        _rowOffset += rect->sizeDelta().y;
+    }
+    return row;
 }
 
 engine::GameObject* StoreTabBase::NewEntry(engine::GameObject* row) const {

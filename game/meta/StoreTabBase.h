@@ -43,6 +43,11 @@ protected:
     // Title, icon, buy text and code, and the quantity label as step one of
     // every builder fills them.
     static void FillEntry(engine::GameObject* entry, const ShopItem& item);
+    // Forgets the rows placed so far (their list was emptied).
+    void ResetRowLayout() { _rowOffset = 0.0f; }
+
+private:
+    mutable float _rowOffset = 0.0f;
 };
 
 }  // namespace orvane
