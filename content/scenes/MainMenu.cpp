@@ -343,7 +343,7 @@ GameObject* BuildStatsPopUp(engine::Transform* canvas, OrvaneMainMenuManager* me
 // The coin store.
 GameObject* BuildMiniShopPopUp(engine::Transform* canvas, OrvaneMainMenuManager* menu) {
     ui::PopUpPanel popUp = ui::BuildPopUpPanel(canvas, "MiniShopPopUp", "SHOP", {980.0f, 1560.0f}, kAmber);
-    ui::BuildStoreFront(popUp.box->transform(), 640.0f, -620.0f);
+    ui::BuildStoreFront(popUp.box->transform(), 580.0f, -620.0f);
     AddMenuClose(popUp, menu, "CloseMiniShopPopUp", -700.0f);
     return popUp.root;
 }

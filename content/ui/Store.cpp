@@ -303,7 +303,7 @@ GameObject* BuildRedeemEntry() {
                                   {kCardSize.x * 0.5f + 6.0f, 0.0f}, kCardSize);
     GameObject* entry = card->gameObject();
     AddImage(card, "StoreFrameVNone", Color::White());
-    Caption("Title", card->transform(), {0.0f, 118.0f}, {176.0f, 50.0f}, "", 24, Color::White());
+    Caption("Title", card->transform(), {0.0f, 118.0f}, {180.0f, 50.0f}, "", 21, Color::White());
     AddImage(At("Halo", card->transform(), {0.0f, 30.0f}, {150.0f, 150.0f}), "GlowSoft", kCyan.WithAlpha(0.25f));
     AddImage(At("ItemIcon", card->transform(), {0.0f, 30.0f}, {112.0f, 112.0f}), "Circle", Color::White());
     engine::Text* qty = Caption("ItemQty", card->transform(), {0.0f, -52.0f}, {170.0f, 40.0f}, "", 28, ui::kIce);
@@ -431,7 +431,7 @@ GameObject* BuildRidarudTab(engine::Transform* parent, Vector2 position, Vector2
         RectTransform* list = At(name, tab->transform(), {0.0f, -60.0f}, {size.x, size.y - 140.0f});
         for (int i = 0; i < 4; ++i) {
             const float x = (i % 2 == 0) ? -225.0f : 225.0f;
-            const float y = 170.0f - static_cast<float>(i / 2) * 230.0f;
+            const float y = 250.0f - static_cast<float>(i / 2) * 230.0f;
             BuildRidarudEntry(list->transform(), balls[i], {x, y}, isSpecial);
         }
         return list->gameObject();
