@@ -22,7 +22,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GlobalDeclarations.h"
+#include "engine/motion/AnimationClip.h"
+#include "engine/motion/AnimationCurve.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/AnimatorController.h"
+#include "game/meta/BoosterButton.h"
+#include "game/meta/ConfigurePowerUpList.h"
 #include "game/meta/ConfigureRedeemTab.h"
+#include "game/meta/EquipButton.h"
+#include "game/meta/LevelStartMenuBoosterButton.h"
+#include "game/meta/UpdateConsumableTotalQuantity.h"
 #include "game/meta/ConfigureUpgradeTab.h"
 #include "game/meta/DummyTap.h"
 #include "game/meta/PurchaseItem.h"
@@ -44,12 +53,17 @@ using engine::Color;
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
+using orvane::BoosterButton;
+using orvane::ConfigurePowerUpList;
+using orvane::EquipButton;
+using orvane::LevelStartMenuBoosterButton;
+using orvane::UpdateConsumableTotalQuantity;
 
 // Card sizes: the redeem cards sit RowEntryPadding (200) apart.
 constexpr Vector2 kCardSize{188.0f, 300.0f};
 constexpr Vector2 kRowSize{600.0f, 320.0f};
-constexpr Vector2 kWideCardSize{880.0f, 150.0f};
-constexpr Vector2 kWideRowSize{900.0f, 160.0f};
+constexpr Vector2 kWideCardSize{880.0f, 124.0f};
+constexpr Vector2 kWideRowSize{900.0f, 132.0f};
 const Color kGold = Color::FromHex(0xffd24a);
 const Color kLockRed = Color::FromHex(0xff4a5e);
 const Color kGreen = Color::FromHex(0x4dff9a);
@@ -318,16 +332,16 @@ GameObject* BuildUpgradeEntry() {
     RectTransform* card = Element("UpgradeEntry", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, kWideCardSize);
     GameObject* entry = card->gameObject();
     AddImage(card, "StoreFrameHNone", Color::White());
-    AddImage(At("Halo", card->transform(), {-370.0f, 0.0f}, {130.0f, 130.0f}), "GlowSoft", kCyan.WithAlpha(0.25f));
-    AddImage(At("ItemIcon", card->transform(), {-370.0f, 0.0f}, {100.0f, 100.0f}), "Circle", Color::White());
-    engine::Text* title = Caption("Title", card->transform(), {-60.0f, 44.0f}, {480.0f, 40.0f}, "", 28, Color::White());
+    AddImage(At("Halo", card->transform(), {-370.0f, 0.0f}, {116.0f, 116.0f}), "GlowSoft", kCyan.WithAlpha(0.25f));
+    AddImage(At("ItemIcon", card->transform(), {-370.0f, 6.0f}, {86.0f, 86.0f}), "Circle", Color::White());
+    engine::Text* title = Caption("Title", card->transform(), {-60.0f, 36.0f}, {480.0f, 36.0f}, "", 26, Color::White());
     title->SetAlignment(engine::TextAnchor::MiddleLeft);
     engine::Text* description =
-        Caption("Description", card->transform(), {-60.0f, 4.0f}, {480.0f, 40.0f}, "", 20, ui::kIce, false);
+        Caption("Description", card->transform(), {-60.0f, 2.0f}, {480.0f, 36.0f}, "", 19, ui::kIce, false);
     description->SetAlignment(engine::TextAnchor::MiddleLeft);
-    Caption("ItemQty", card->transform(), {-370.0f, -56.0f}, {120.0f, 30.0f}, "", 20, ui::kIce);
+    Caption("ItemQty", card->transform(), {-370.0f, -48.0f}, {120.0f, 26.0f}, "", 18, ui::kIce);
     // Five steps: dim sockets, and the lit segments over them.
-    RectTransform* bar = At("UpgradeBar", card->transform(), {-60.0f, -42.0f}, {480.0f, 26.0f});
+    RectTransform* bar = At("UpgradeBar", card->transform(), {-60.0f, -36.0f}, {480.0f, 26.0f});
     for (int i = 1; i <= 5; ++i) {
         const float x = -192.0f + static_cast<float>(i - 1) * 96.0f;
         AddImage(At("Socket" + std::to_string(i), bar->transform(), {x, 0.0f}, {84.0f, 20.0f}), "RoundedBox",
@@ -336,7 +350,7 @@ GameObject* BuildUpgradeEntry() {
         AddImage(lit, "RoundedBox", kGold);
         AddImage(At("Glow", lit->transform(), {0.0f, 0.0f}, {110.0f, 44.0f}), "GlowSoft", kGold.WithAlpha(0.35f));
     }
-    AddBuyAndMarker(entry, {330.0f, 0.0f}, {190.0f, 70.0f}, 32);
+    AddBuyAndMarker(entry, {330.0f, 0.0f}, {190.0f, 66.0f}, 32);
     auto* keeper = entry->AddComponent<orvane::UpdateUpgradeEntry>();
     keeper->BuyButton = entry->transform()->Find("BuyButton")->gameObject();
     keeper->PurchasedButton = entry->transform()->Find("PurchasedButton")->gameObject();
@@ -446,6 +460,182 @@ GameObject* BuildRidarudTab(engine::Transform* parent, Vector2 position, Vector2
     return tab->gameObject();
 }
 
+
+// ---- The loadout ---------------------------------------------------------------
+
+constexpr const char* kSelectionIdle = "PowerUpSelectionIdle";
+constexpr const char* kSelectionClose = "PowerUpSelectionClose";
+constexpr const char* kSelectionOpen = "PowerUpSelectionOpen";
+constexpr float kSelectionClipLength = 0.3f;
+
+// Idle, close (second), open (third), in real time.
+const engine::AnimatorController& SelectionClips() {
+    static const engine::AnimatorController controller = [] {
+        const float end = kSelectionClipLength;
+        engine::AnimationClip idle(kSelectionIdle, 0.1f, true);
+        idle.Curve("Box", "localScale.x", engine::AnimationCurve({{0.0f, 1.0f}, {0.1f, 1.0f}}));
+        idle.Curve("Box", "localScale.y", engine::AnimationCurve({{0.0f, 1.0f}, {0.1f, 1.0f}}));
+        engine::AnimationClip close(kSelectionClose, end, false);
+        const engine::AnimationCurve shrink({{0.0f, 1.0f}, {end, 0.6f}}, engine::CurveInterpolation::Smooth);
+        close.Curve("Box", "localScale.x", shrink).Curve("Box", "localScale.y", shrink);
+        close.Curve("Backdrop", "Image.color.a", engine::AnimationCurve({{0.0f, 0.82f}, {end, 0.0f}}));
+        engine::AnimationClip open(kSelectionOpen, end, false);
+        const engine::AnimationCurve grow({{0.0f, 0.6f}, {end * 0.7f, 1.04f}, {end, 1.0f}},
+                                          engine::CurveInterpolation::Smooth);
+        open.Curve("Box", "localScale.x", grow).Curve("Box", "localScale.y", grow);
+        open.Curve("Backdrop", "Image.color.a", engine::AnimationCurve({{0.0f, 0.0f}, {end, 0.82f}}));
+        engine::AnimatorController clips;
+        clips.name = "PowerUpSelection";
+        clips.defaultState = kSelectionIdle;
+        clips.Add(idle).Add(close).Add(open);
+        return clips;
+    }();
+    return controller;
+}
+
+// A burst of light where a ball lands in its slot; it fades on its own.
+GameObject* BuildEquipEffect() {
+    RectTransform* burst = Element("EquipEffect", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 220.0f});
+    AddImage(burst, "Flare", kGold.WithAlpha(0.8f));
+    AddImage(At("Ring", burst->transform(), {0.0f, 0.0f}, {180.0f, 180.0f}), "Ring", kCyan.WithAlpha(0.7f));
+    return burst->gameObject();
+}
+
+const engine::Template& EquipEffectTemplate() {
+    static const engine::Template effect{"UI/EquipEffect", &BuildEquipEffect};
+    return effect;
+}
+
+// The pop-up's entry: the store's card with an EQUIP button under it.
+GameObject* BuildSelectionEntry() {
+    GameObject* entry = BuildRedeemEntry();
+    RectTransform* card = entry->GetComponent<RectTransform>();
+    card->SetSizeDelta({kCardSize.x, kCardSize.y});
+    RectTransform* equip = At("EquipButton", entry->transform(), {0.0f, -186.0f}, {170.0f, 62.0f});
+    AddImage(equip, "RoundedBox", Color::FromHex(0x2a3f9a), true);
+    AddNeonFrame(equip, kCyan.WithAlpha(0.9f), 3.0f);
+    auto* button = equip->gameObject()->AddComponent<EquipButton>();
+    equip->gameObject()->AddComponent<engine::Button>()->onClick.AddPersistentCall(button, "DoTap");
+    button->EquipButtonText =
+        Caption("EquipButtonText", equip->transform(), {0.0f, 0.0f}, {170.0f, 62.0f}, "EQUIP", 30, Color::White())
+            ->gameObject();
+    button->EquippedButtonText =
+        Caption("EquippedButtonText", equip->transform(), {0.0f, 0.0f}, {170.0f, 62.0f}, "EQUIPPED", 26, kGold)
+            ->gameObject();
+    button->EquippedButtonText->SetActive(false);
+    return entry;
+}
+
+const engine::Template& SelectionEntryTemplate() {
+    static const engine::Template entry{"UI/PowerUpSelectionEntry", &BuildSelectionEntry};
+    return entry;
+}
+
+const engine::Template& SelectionRowTemplate() {
+    static const engine::Template row{"UI/PowerUpSelectionRow", [] { return BuildRow("StoreRow", {600.0f, 400.0f}); }};
+    return row;
+}
+
+// The parts every slot look shares: the two boxes, the icon, the empty mark
+// and the count.
+template <class Slot>
+Slot* BuildSlotLook(RectTransform* rect, int number) {
+    auto* slot = rect->gameObject()->template AddComponent<Slot>();
+    slot->SlotNumber = number;
+    RectTransform* unlocked = Stretched("UnlockedBox", rect->transform());
+    AddImage(unlocked, "RoundedBox", Color(0.04f, 0.06f, 0.16f, 0.95f));
+    AddNeonFrame(unlocked, kCyan.WithAlpha(0.85f), 3.0f);
+    RectTransform* lockedBox = Stretched("LockedBox", rect->transform());
+    AddImage(lockedBox, "RoundedBox", Color(0.05f, 0.04f, 0.08f, 0.95f));
+    AddNeonFrame(lockedBox, kLockRed.WithAlpha(0.6f), 2.0f);
+    AddImage(At("Padlock", lockedBox->transform(), {0.0f, 12.0f}, {46.0f, 46.0f}), "Hexagon", kLockRed);
+    Caption("Locked", lockedBox->transform(), {0.0f, -34.0f}, {160.0f, 30.0f}, "LOCKED", 20, kLockRed);
+    slot->UnlockedBox = unlocked->gameObject();
+    slot->LockedBox = lockedBox->gameObject();
+    slot->ItemIcon = AddImage(At("ItemIcon", rect->transform(), {0.0f, 22.0f}, {76.0f, 76.0f}), "Circle",
+                              Color::White())->gameObject();
+    RectTransform* empty = At("UnequippedIcon", rect->transform(), {0.0f, 10.0f}, {70.0f, 70.0f});
+    AddImage(empty, "RingThin", kCyan.WithAlpha(0.6f));
+    AddImage(At("Plus", empty->transform(), {0.0f, 0.0f}, {34.0f, 34.0f}), "Plus", kCyan.WithAlpha(0.6f));
+    slot->UnequippedIcon = empty->gameObject();
+    engine::Text* quantity = Caption("ItemQuantity", rect->transform(), {62.0f, -8.0f}, {70.0f, 30.0f}, "", 24, kGold);
+    quantity->gameObject()->AddComponent<UpdateConsumableTotalQuantity>();
+    slot->ItemQuantity = quantity;
+    return slot;
+}
+
+GameObject* BuildPowerUpSelection(engine::Transform* parent) {
+    RectTransform* root = Stretched("PowerUpSelectionPopUp", parent);
+    GameObject* popUp = root->gameObject();
+    auto* anim = popUp->AddComponent<engine::Animator>();
+    anim->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+    anim->SetController(&SelectionClips());
+    AddImage(Stretched("Backdrop", root->transform()), "", Color(0.0f, 0.0f, 0.04f, 0.82f), true);
+    RectTransform* box = At("Box", root->transform(), {0.0f, 0.0f}, {880.0f, 1060.0f});
+    AddPanelLook(box, kCyan);
+    Caption("Title", box->transform(), {0.0f, 470.0f}, {700.0f, 70.0f}, "POWER-UPS", 52, kCyan);
+    Caption("Hint", box->transform(), {0.0f, 410.0f}, {780.0f, 40.0f}, "Equip balls for your next launch", 26,
+            ui::kIce, false);
+
+    auto* list = popUp->AddComponent<ConfigurePowerUpList>();
+    list->RowPrefab = &SelectionRowTemplate();
+    list->ItemPrefab = &SelectionEntryTemplate();
+    list->EquipEffect = &EquipEffectTemplate();
+    RectTransform* content = At("ContentListRoot", box->transform(), {0.0f, 140.0f}, {600.0f, 420.0f});
+    list->ContentListRoot = content->gameObject();
+
+    engine::Ref<engine::GameObject>* slots[] = {&list->BoosterSlot1, &list->BoosterSlot2, &list->BoosterSlot3};
+    for (int s = 1; s <= 3; ++s) {
+        RectTransform* rect = At("BoosterSlot" + std::to_string(s), box->transform(),
+                                 {static_cast<float>(s - 2) * 240.0f, -250.0f}, {200.0f, 150.0f});
+        auto* slot = BuildSlotLook<BoosterButton>(rect, s);
+        RectTransform* remove = At("RemoveButton", rect->transform(), {80.0f, 62.0f}, {50.0f, 50.0f});
+        AddImage(remove, "Disc", kLockRed, true);
+        Caption("X", remove->transform(), {0.0f, 0.0f}, {50.0f, 50.0f}, "X", 26, Color::White());
+        remove->gameObject()->AddComponent<engine::Button>()->onClick.AddPersistentCall(slot, "UnequipPowerBallTap");
+        slot->RemoveButton = remove->gameObject();
+        *slots[s - 1] = rect->gameObject();
+    }
+    AddButton(At("Close", box->transform(), {0.0f, -430.0f}, {380.0f, 110.0f}), "DONE", kViolet, list,
+              "CloseDialog");
+    popUp->SetActive(false);
+    return popUp;
+}
+
+// The slot row the player meets before a launch: each slot opens the pop-up,
+// and refills its ball as the store does.
+GameObject* BuildLevelStartSlots(engine::Transform* parent, Vector2 position, GameObject* selection) {
+    RectTransform* row = At("LevelStartSlots", parent, position, {900.0f, 170.0f});
+    Caption("Caption", row->transform(), {-370.0f, 0.0f}, {150.0f, 80.0f}, "LOADOUT", 26, kCyan);
+    for (int s = 1; s <= 3; ++s) {
+        RectTransform* rect = At("LevelStartSlot" + std::to_string(s), row->transform(),
+                                 {-150.0f + static_cast<float>(s - 1) * 225.0f, 0.0f}, {200.0f, 150.0f});
+        auto* slot = BuildSlotLook<LevelStartMenuBoosterButton>(rect, s);
+        slot->PowerUpSelectionPopUp = selection;
+        // The whole empty slot assigns; a filled one offers change and refill.
+        RectTransform* assign = Stretched("AssignButton", rect->transform());
+        AddImage(assign, "", Color(0, 0, 0, 0), true);
+        assign->gameObject()->AddComponent<engine::Button>()->onClick.AddPersistentCall(slot, "OpenPowerUpSelection");
+        slot->AssignButton = assign->gameObject();
+        RectTransform* change = At("ChangeButton", rect->transform(), {-48.0f, -48.0f}, {92.0f, 40.0f});
+        AddImage(change, "RoundedBox", Color::FromHex(0x2a3f9a), true);
+        Caption("Label", change->transform(), {0.0f, 0.0f}, {96.0f, 40.0f}, "CHANGE", 18, Color::White());
+        change->gameObject()->AddComponent<engine::Button>()->onClick.AddPersistentCall(slot, "OpenPowerUpSelection");
+        slot->ChangeButton = change->gameObject();
+        RectTransform* refill = At("RefillButton", rect->transform(), {48.0f, -48.0f}, {92.0f, 40.0f});
+        AddImage(refill, "RoundedBox", Color::FromHex(0x1f7a4a), true);
+        Caption("Label", refill->transform(), {0.0f, 0.0f}, {96.0f, 40.0f}, "REFILL", 18, Color::White());
+        refill->gameObject()->AddComponent<orvane::PurchaseItem>();
+        refill->gameObject()->AddComponent<engine::Button>()->onClick.AddPersistentCall(slot, "RefillShortCut");
+        slot->RefillButton = refill->gameObject();
+        RectTransform* remove = At("RemoveButton", rect->transform(), {80.0f, 62.0f}, {44.0f, 44.0f});
+        AddImage(remove, "Disc", kLockRed, true);
+        remove->gameObject()->AddComponent<engine::Button>()->onClick.AddPersistentCall(slot, "UnequipShortcut");
+        slot->RemoveButton = remove->gameObject();
+    }
+    return row->gameObject();
+}
+
 }  // namespace
 
 const engine::Template& StoreRowTemplate() {
@@ -496,8 +686,11 @@ GameObject* BuildStoreFront(engine::Transform* parent, float top, float bottom) 
 
     // The tabs share the space under the buttons.
     const float tabTop = buttonsY - 70.0f;
-    const Vector2 tabSize{900.0f, tabTop + half};
-    const Vector2 tabCentre{0.0f, (tabTop - half) * 0.5f};
+    // The loadout row at the bottom; the tabs take the space above it.
+    constexpr float kLoadoutHeight = 190.0f;
+    const float tabBottom = -half + kLoadoutHeight;
+    const Vector2 tabSize{900.0f, tabTop - tabBottom};
+    const Vector2 tabCentre{0.0f, (tabTop + tabBottom) * 0.5f};
     RectTransform* redeem = At("RedeemTab", root->transform(), tabCentre, tabSize);
     auto* redeemTab = redeem->gameObject()->AddComponent<orvane::ConfigureRedeemTab>();
     redeemTab->RowPrefab = &StoreRowTemplate();
@@ -509,6 +702,11 @@ GameObject* BuildStoreFront(engine::Transform* parent, float top, float bottom) 
     front->RedeemTab = redeem->gameObject();
     front->UpgradesTab = upgrades->gameObject();
     front->RidarudTab = BuildRidarudTab(root->transform(), tabCentre, tabSize);
+
+    GameObject* selection = BuildPowerUpSelection(root->transform());
+    BuildLevelStartSlots(root->transform(), {0.0f, -half + kLoadoutHeight * 0.5f}, selection);
+    // The pop-up draws over the whole store.
+    selection->transform()->SetSiblingIndex(root->transform()->childCount() - 1);
 
     // Redeem open first.
     front->DisableAllTabs();
