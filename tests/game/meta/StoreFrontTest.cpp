@@ -20,6 +20,7 @@
 #include "game/meta/LeaderboardsController.h"
 #include "game/meta/LevelsMap.h"
 #include "game/meta/PurchaseItem.h"
+#include "game/meta/RidarudTabbedMenu.h"
 #include "game/meta/StoreFront.h"
 #include "game/meta/StoreIcons.h"
 #include "game/ui/OrvaneMainMenuManager.h"
@@ -219,6 +220,30 @@ TEST_F(StoreFrontTest, UpgradeEntriesShowTheNextStepAndCompleteInBlue) {
     EXPECT_FALSE(ActiveAt(quantity, "BuyButton"));
     EXPECT_TRUE(ActiveAt(quantity, "PurchasedButton"));
     EXPECT_EQ(Frame(quantity), StoreIcons::Instance->StoreHorizontalFrames[static_cast<int>(FC::Blue)]);
+}
+
+TEST_F(StoreFrontTest, RidarudEntriesUnlockWithTheMapAndItsSubTabsSwap) {
+    LevelsMap::OverrideMaxUnlockedLevel(11);
+    StoreFront* store = OpenShop();
+    ASSERT_NE(store, nullptr);
+    Tap(store->RidarudTabButton.Get());
+    ASSERT_TRUE(store->RidarudTab->activeSelf());
+    auto* menu = store->RidarudTab->GetComponent<RidarudTabbedMenu>();
+    ASSERT_NE(menu, nullptr);
+    const std::pair<const char*, bool> power[] = {
+        {"SAVER BALL", true}, {"HEAL BALL", true}, {"FIRE BALL", false}, {"ICE BALL", false}};
+    for (const auto& [name, open] : power) {
+        engine::Transform* entry = menu->PowerBallsTab->transform()->Find(name);
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(ActiveAt(entry->gameObject(), "ItemBg"), open) << name;
+        EXPECT_EQ(ActiveAt(entry->gameObject(), "LockIcon"), !open) << name;
+    }
+    EXPECT_TRUE(menu->PowerBallsTab->activeSelf());
+    Tap(engine::GameObject::Find("SpecialBallsButton"));
+    EXPECT_TRUE(menu->SpecialBallsTab->activeSelf());
+    EXPECT_TRUE(menu->SpecialBallsActiveTab->activeSelf());
+    EXPECT_FALSE(menu->PowerBallsTab->activeSelf());
+    EXPECT_FALSE(menu->PowerBallsActiveTab->activeSelf());
 }
 
 }  // namespace
