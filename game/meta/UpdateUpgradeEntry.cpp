@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/core/GlobalDeclarations.h"
 #include "game/meta/InventoryManager.h"
 #include "game/meta/ShopItem.h"
@@ -19,6 +20,9 @@ std::string UpdateUpgradeEntry::PriceText(int level, int stepPrice) {
 }
 
 void UpdateUpgradeEntry::Start() {
+    for (int i = 1; i <= 5; ++i)
+        _levels[i - 1] = StoreTabBase::Child(gameObject(), "UpgradeBar/Level" + std::to_string(i));
+    _buyText = StoreTabBase::ChildText(gameObject(), "BuyButton/BuyText");
     if (engine::GameObject* buy = BuyButton.Get()) buy->SetActive(true);
     if (engine::GameObject* purchased = PurchasedButton.Get()) purchased->SetActive(false);
 }
@@ -34,9 +38,13 @@ void UpdateUpgradeEntry::Update() {
                                      StoreIcons::HorizontalFrame(GlobalDeclarations::StoreFramesIndexColors::Blue));
     } else {
         if (engine::GameObject* buy = BuyButton.Get()) buy->SetActive(true);
-        StoreTabBase::SetChildText(entry, "BuyButton/BuyText", PriceText(level, ShopItem->CoinPrice));
+        // The text only changes with the level.
+        if (engine::Text* text = _buyText.Get(); text && level != _shownLevel)
+            text->SetText(PriceText(level, ShopItem->CoinPrice));
     }
-    for (int i = 1; i <= 5; ++i) StoreTabBase::SetChildActive(entry, "UpgradeBar/Level" + std::to_string(i), level >= i);
+    _shownLevel = level;
+    for (int i = 1; i <= 5; ++i)
+        if (engine::GameObject* step = _levels[i - 1].Get()) step->SetActive(level >= i);
 }
 
 }  // namespace orvane

@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class Text;
 }
 
 namespace orvane {
@@ -26,6 +27,12 @@ public:
 
     void Start() override;
     void Update() override;
+
+private:
+    // The five bar steps, looked up once: the entry updates every frame.
+    engine::Ref<engine::GameObject> _levels[5];
+    engine::Ref<engine::Text> _buyText;
+    int _shownLevel = -1;
 };
 
 }  // namespace orvane
