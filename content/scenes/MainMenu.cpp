@@ -16,6 +16,7 @@
 #include "content/scenes/StartupLook.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/ui/PopUps.h"
+#include "content/ui/Store.h"
 #include "content/ui/UiPieces.h"
 #include "engine/motion/AnimationClip.h"
 #include "engine/motion/AnimationCurve.h"
@@ -339,12 +340,11 @@ GameObject* BuildStatsPopUp(engine::Transform* canvas, OrvaneMainMenuManager* me
     return popUp.root;
 }
 
-// The store comes with the coin store; until then the pop-up says so.
+// The coin store.
 GameObject* BuildMiniShopPopUp(engine::Transform* canvas, OrvaneMainMenuManager* menu) {
-    ui::PopUpPanel popUp = ui::BuildPopUpPanel(canvas, "MiniShopPopUp", "SHOP", {860.0f, 760.0f}, kAmber);
-    BoxText("Soon", popUp, {0.0f, 40.0f}, {740.0f, 260.0f},
-            "Power-ups and boosters for your next launch will be on sale here.", 44, ui::kIce);
-    AddMenuClose(popUp, menu, "CloseMiniShopPopUp", -250.0f);
+    ui::PopUpPanel popUp = ui::BuildPopUpPanel(canvas, "MiniShopPopUp", "SHOP", {980.0f, 1560.0f}, kAmber);
+    ui::BuildStoreFront(popUp.box->transform(), 580.0f, -620.0f);
+    AddMenuClose(popUp, menu, "CloseMiniShopPopUp", -700.0f);
     return popUp.root;
 }
 

@@ -10,7 +10,11 @@
 #include "game/core/GlobalDeclarations.h"
 #include "game/core/VantorBehaviour2D.h"
 
+#include <string>
+
 namespace orvane {
+
+struct ShopItem;
 
 class InventoryManager : public VantorBehaviour2D {
 public:
@@ -43,6 +47,10 @@ public:
     static void IncreaseMaxQuantityUpgradeLevel(PowerUps ballType);
     static void IncreaseDurationUpgradeLevel(PowerUps ballType);
     static void IncreaseHealRepairUpgradeLevel();
+    // The level of the track a catalogue row upgrades, and that track's
+    // maximum (1 and 1 for rows that upgrade nothing).
+    static int GetUpgradeCurrentLevel(const ShopItem& shopItem);
+    static int GetUpgradeMaxLevel(const ShopItem& shopItem);
 
     // ---- Booster slots, numbered 1 to 3 (NormalBall: empty).
     static int GetNumSlots();
@@ -59,6 +67,25 @@ public:
     static void SetIsBaseLevelFour();
     static int GetBaseDurability();
     static void IncreaseBaseDurability();
+
+    // ---- Coin-store awards. Each either pays, applies the item, plays the
+    // coin sound and answers Success, or changes nothing, plays the refusal
+    // sound and answers why. They work on the stored settings alone,
+    // so a scene without the object can still sell. An id that names no catalogue row (and a row
+    // that sells nothing) answers Cancelled without a sound.
+    using PurchaseResult = GlobalDeclarations::PurchaseResult;
+    static PurchaseResult AwardPurchase(const std::string& purchaseCode);
+    static PurchaseResult AwardRefillPowerUpPurchase(const ShopItem& shopItem);
+    static PurchaseResult AwardQuantityUpgradePurchase(const ShopItem& shopItem);
+    static PurchaseResult AwardDurationUpgradePurchase(const ShopItem& shopItem);
+    static PurchaseResult AwardHealBallRepairUpgradePurchase(const ShopItem& shopItem);
+    // Refuses with ItemFull when n or more slots are already unlocked, so a
+    // double tap never pays twice nor takes a slot away.
+    static PurchaseResult AwardNumSlots(const ShopItem& shopItem, int numSlots);
+    // Each refuses with ItemFull when that base level is already owned.
+    static PurchaseResult UpgradeBaseToLevel2(const ShopItem& shopItem);
+    static PurchaseResult UpgradeBaseToLevel3(const ShopItem& shopItem);
+    static PurchaseResult UpgradeBaseToLevel4(const ShopItem& shopItem);
 
     void Awake() override;
 

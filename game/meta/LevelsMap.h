@@ -16,6 +16,15 @@ public:
     // Set by a pop-up panel when it fills; the map's buttons read it.
     static bool IsLevelPanelOpen;
 
+    // The highest unlocked level: the largest level of the level table whose
+    // previous level has stored stars, 1 when none has. It is read from the
+    // stored stars alone, so the store and the loadout unlock the same way in
+    // every scene, with or without level buttons loaded.
+    static int GetMaxUnlockedLevel();
+    // Replaces the answer of GetMaxUnlockedLevel (0 gives the stored answer
+    // back): for checking the unlocks beyond the levels that exist.
+    static void OverrideMaxUnlockedLevel(int level);
+
     void Awake() override;
 
     static void ResetStatics();

@@ -10,6 +10,7 @@
 #include "game/core/HelperMethods.h"
 #include "game/meta/InventoryManager.h"
 #include "game/missions/LevelController.h"
+#include "game/table/BallGenerator2d.h"
 
 namespace orvane {
 
@@ -22,6 +23,21 @@ constexpr std::string_view kChapterNumberKey = "ChapterNumber";
 // The open-ended board, assembled when no level selection is stored.
 constexpr int kOpenEndedLevel = 10000;
 constexpr int kOpenEndedChapter = 1;
+
+// The loadout: the first booster slot that holds a power-up (slot 1, then 2,
+// then 3) names the ball the board's generator serves; with every slot empty
+// it keeps serving ordinary balls.
+void ServeEquippedPowerUp(GlobalDeclarations::PowerUps first, GlobalDeclarations::PowerUps second,
+                          GlobalDeclarations::PowerUps third) {
+    BallGenerator2d* generator = BallGenerator2d::Instance.Get();
+    if (!generator) return;
+    for (GlobalDeclarations::PowerUps equipped : {first, second, third}) {
+        if (equipped == GlobalDeclarations::PowerUps::NormalBall) continue;
+        generator->SpawnBallType = equipped;
+        engine::Log::Info("Serving the equipped power-up ball " + std::to_string(static_cast<int>(equipped)));
+        return;
+    }
+}
 
 }  // namespace
 
@@ -36,6 +52,7 @@ void SceneLevelManager::Awake() {
 }
 
 void SceneLevelManager::Start() {
+    ServeEquippedPowerUp(PowerUp1, PowerUp2, PowerUp3);
     if (!PlacedBaseBoard) {
         DestroyAllChildren(transform());
         InitializeLevel();
