@@ -35,8 +35,11 @@ protected:
         MissionSystem::ResetStatics();
     }
 
-    // The menus of a board in play (time running, flippers free).
+    // The menus of a board in play (time running, flippers free), in a
+    // runtime that knows the main menu and the board scenes.
     MenuLogic2d* Menus() {
+        for (const char* scene : {"MainMenu", "Board"})
+            if (!rt().registry().HasScene(scene)) rt().registry().AddScene(scene, [] {});
         auto* menus = Create("Menus")->AddComponent<MenuLogic2d>();
         game_test::AddBadgePopUp(*menus);
         Step();
@@ -62,7 +65,7 @@ TEST_F(MenuLogic2dTest, WakingFreezesTheBoardAndReadsTheShakeSetting) {
     }
 }
 
-TEST_F(MenuLogic2dTest, PauseTogglesTheTimeScaleAndKeepsThePanelUp) {
+TEST_F(MenuLogic2dTest, PauseFreezesAndASecondPauseOnlyPlaysTheSound) {
     MenuLogic2d* menus = Menus();
     menus->PressPauseButton();
     EXPECT_TRUE(menus->IsGamePaused());
@@ -70,11 +73,13 @@ TEST_F(MenuLogic2dTest, PauseTogglesTheTimeScaleAndKeepsThePanelUp) {
     EXPECT_TRUE(GameLogic2d::AreFlippersDisabled);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
 
-    // Again while the panel is up: the scale flips back, the panel stays.
+    // Again while the panel is up: nothing runs under it.
     menus->PressPauseButton();
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_TRUE(menus->IsPanelActive(Panel::Pause));
     EXPECT_TRUE(GameLogic2d::AreFlippersDisabled);
+    EXPECT_TRUE(menus->IsGamePaused());
 }
 
 TEST_F(MenuLogic2dTest, ResumeCountsDownThreeSecondsOfRealTime) {
