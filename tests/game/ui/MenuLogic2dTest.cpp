@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/platform/Settings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -40,6 +42,10 @@ protected:
     MenuLogic2d* Menus() {
         for (const char* scene : {"MainMenu", "Board"})
             if (!rt().registry().HasScene(scene)) rt().registry().AddScene(scene, [] {});
+        return BareMenus();
+    }
+    // The same in a runtime that has no scenes to go to.
+    MenuLogic2d* BareMenus() {
         auto* menus = Create("Menus")->AddComponent<MenuLogic2d>();
         game_test::AddBadgePopUp(*menus);
         Step();
@@ -245,6 +251,137 @@ TEST_F(MenuLogic2dTest, QuitWithoutAConfirmPanelLeavesForTheMainMenu) {
     EXPECT_EQ(second->DialogQuestion(), "RESTART MISSION?");
     EXPECT_EQ(second->CancelConfirmType(), GlobalDeclarations::CancelConfirmType::ReloadScene);
     EXPECT_FALSE(second->IsClosingScene());
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+using Panel = MenuLogic2d::Panel;
+
+// What the menus leave the game in after each sequence of presses: the time
+// scale, the pause mark, the panels and the flipper lock.
+TEST_F(MenuLogic2dTest, PauseAndResumeTimeScaleTable) {
+    struct Case {
+        const char* name;
+        std::function<void(MenuLogic2d&)> play;
+        float timeScale;
+        bool paused;
+        bool pausePanel;
+        bool gameOverPanel;
+        bool flippersLocked;
+    };
+    const Case cases[] = {
+        {"pause", [](MenuLogic2d& m) { m.PressPauseButton(); }, 0.0f, true, true, false, true},
+        {"pause twice",
+         [this](MenuLogic2d& m) {
+             m.PressPauseButton();
+             m.PressPauseButton();
+             StepSeconds(4.0);
+         },
+         0.0f, true, true, false, true},
+        {"resume",
+         [this](MenuLogic2d& m) {
+             m.PressPauseButton();
+             m.PressMenuButtonPlay();
+             StepSeconds(3.5);
+         },
+         1.0f, false, false, false, false},
+        // Past the moment the first countdown would have ended.
+        {"pause during the resume countdown",
+         [this](MenuLogic2d& m) {
+             m.PressPauseButton();
+             m.PressMenuButtonPlay();
+             StepSeconds(1.5);
+             ASSERT_TRUE(m.IsResumeCountdownRunning());
+             m.PressPauseButton();
+             StepSeconds(3.0);
+             EXPECT_FALSE(m.IsResumeCountdownRunning());
+         },
+         0.0f, true, true, false, true},
+        {"pause during the resume panel's close",
+         [this](MenuLogic2d& m) {
+             m.PressPauseButton();
+             m.PressMenuButtonPlay();
+             m.PressPauseButton();
+             StepSeconds(4.0);
+         },
+         0.0f, true, true, false, true},
+        {"pause on the game-over panel",
+         [this](MenuLogic2d& m) {
+             m.GameOverShow(0, 1.0f);
+             Step(2);
+             m.PressPauseButton();
+             StepSeconds(4.0);
+         },
+         0.0f, false, false, true, true},
+        {"pause during the badge pop-up",
+         [this](MenuLogic2d& m) {
+             m.OpenBadgeUnlockedPopUp(GlobalDeclarations::BadgeType::CollectStars);
+             StepSeconds(0.6);
+             m.PressPauseButton();
+         },
+         0.0f, false, false, false, false},
+        {"pause during the badge pop-up's countdown",
+         [this](MenuLogic2d& m) {
+             m.OpenBadgeUnlockedPopUp(GlobalDeclarations::BadgeType::CollectStars);
+             StepSeconds(0.6);
+             m.CloseBadgeUnlockedPopUp();
+             StepSeconds(1.0);
+             m.PressPauseButton();
+             StepSeconds(4.0);
+         },
+         0.0f, true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAll();
+        MenuLogic2d* menus = Menus();
+        menus->gameOverNoRestartsPanel = Create("GameOver");
+        menus->gameOverNoRestartsPanel->SetActive(false);
+        c.play(*menus);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.timeScale);
+        EXPECT_EQ(menus->IsGamePaused(), c.paused);
+        EXPECT_EQ(menus->IsPanelActive(Panel::Pause), c.pausePanel);
+        EXPECT_EQ(menus->IsPanelActive(Panel::GameOver), c.gameOverPanel);
+        EXPECT_EQ(GameLogic2d::AreFlippersDisabled, c.flippersLocked);
+        menus->gameObject()->SetActive(false);
+    }
+}
+
+// The question outside the pause panel: "no" takes the question away and
+// starts nothing.
+TEST_F(MenuLogic2dTest, NoWhileNotPausedOnlyClosesTheQuestion) {
+    auto* logic = Create("Logic")->AddComponent<GameLogic2d>();
+    MenuLogic2d* menus = Menus();
+    menus->CancelConfirmPanel = Create("Confirm");
+    menus->CancelConfirmPanel->SetActive(false);
+    logic->State = GlobalDeclarations::STATE::Menu;
+    menus->PressMenuButton();
+    EXPECT_TRUE(menus->IsPanelActive(Panel::CancelConfirm));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    menus->PressCancelButton();
+    StepSeconds(3.5);
+    EXPECT_FALSE(menus->IsPanelActive(Panel::CancelConfirm));
+    EXPECT_EQ(logic->State, GlobalDeclarations::STATE::Menu) << "no game was started";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(MenuLogic2dTest, LeavingTowardsAMissingSceneLeavesTheBoardAsItWas) {
+    MenuLogic2d* menus = BareMenus();
+    menus->BlockingLayer = Create("Blocking");
+    menus->PressPauseButton();
+    menus->PressMenuButton();
+    EXPECT_FALSE(menus->IsClosingScene());
+    EXPECT_FALSE(menus->BlockingLayer->activeSelf());
+    EXPECT_TRUE(LogContains("no scene named \"MainMenu\""));
+    // The pause panel still holds the game and still resumes it.
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    menus->PressMenuButtonPlay();
+    StepSeconds(3.5);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 }  // namespace
