@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <functional>
+#include <string>
 
 #include "engine/platform/Settings.h"
 #include "engine/scene/GameObject.h"
@@ -165,12 +167,20 @@ TEST_F(MenuLogic2dTest, EnergyLabelIsWholePercentAndGlowsOnlyWhenFull) {
         bool glow;
     } cases[] = {{0.0f, "0", false},   {0.5f, "50", false},     {0.289f, "28", false},
                  {0.999f, "99", false}, {0.99999f, "100", false}, {1.0f, "100", true}};
-    for (const Case& c : cases) {
-        menus->SetEnergy(c.fill);
-        EXPECT_EQ(menus->EnergyText(), c.label) << c.fill;
-        EXPECT_EQ(menus->EnergyGlowShown(), c.glow) << c.fill;
-        EXPECT_FLOAT_EQ(menus->EnergyFill(), c.fill);
+    // The same digits whatever the device's number format (a decimal comma
+    // where one is installed).
+    const std::string original = std::setlocale(LC_ALL, nullptr);
+    for (const char* locale : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        if (!std::setlocale(LC_ALL, locale)) continue;
+        SCOPED_TRACE(locale);
+        for (const Case& c : cases) {
+            menus->SetEnergy(c.fill);
+            EXPECT_EQ(menus->EnergyText(), c.label) << c.fill;
+            EXPECT_EQ(menus->EnergyGlowShown(), c.glow) << c.fill;
+            EXPECT_FLOAT_EQ(menus->EnergyFill(), c.fill);
+        }
     }
+    std::setlocale(LC_ALL, original.c_str());
 }
 
 TEST_F(MenuLogic2dTest, HudLabelsShowBallScoreAndMultiplier) {
