@@ -14,6 +14,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AnimationsManager.h"
@@ -695,6 +696,24 @@ void MenuLogic2d::ChangeCameraShakeState() {
     HelperMethods::SetInt(GlobalDeclarations::CameraShakeState, CamShakeEnabled ? 0 : 1);
     CamShakeEnabled = !CamShakeEnabled;
     AnimationsManager::CameraShake(GlobalDeclarations::StoryScareCamShake);
+}
+
+engine::Routine MenuLogic2d::ReenableTiltButtonIn(float seconds, engine::Ref<engine::Button> button) {
+    engine::Image* image = button ? button->gameObject()->GetComponent<engine::Image>() : nullptr;
+    engine::Ref<engine::Image> fill = image;
+    if (image) image->SetFillAmount(0.0f);
+    float elapsed = 0.0f;
+    while (elapsed < seconds) {
+        co_await engine::NextFrame();
+        elapsed += engine::Time::deltaTime();
+        if (engine::Image* shown = fill.Get()) shown->SetFillAmount(std::min(1.0f, elapsed / seconds));
+    }
+    if (engine::Image* shown = fill.Get()) shown->SetFillAmount(1.0f);
+}
+
+engine::Routine MenuLogic2d::ReenableButtonIn(float seconds, engine::Ref<engine::Button> button) {
+    co_await engine::WaitForSeconds(seconds);
+    if (engine::Button* pressable = button.Get()) pressable->SetInteractable(true);
 }
 
 void MenuLogic2d::PressLeftFinger() { engine::Log::Info("Left Finger Invoked"); }

@@ -21,6 +21,7 @@
 #include "game/core/VantorBehaviour2D.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class Text;
@@ -144,6 +145,10 @@ public:
     void ChangeCameraShakeState();
     void PressLeftFinger();
     void PressRightFinger();
+    // The tilt button's image fills over `seconds` of game time; the button
+    // is pressable again after `seconds` of game time.
+    engine::Routine ReenableTiltButtonIn(float seconds, engine::Ref<engine::Button> button);
+    engine::Routine ReenableButtonIn(float seconds, engine::Ref<engine::Button> button);
 
     // ---- What the menus show.
     // A panel with an object is up while its object is active (pop-ups

@@ -9,6 +9,8 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GlobalDeclarations.h"
 #include "game/core/GlobalStrings.h"
@@ -392,6 +394,37 @@ TEST_F(MenuLogic2dTest, LeavingTowardsAMissingSceneLeavesTheBoardAsItWas) {
     menus->PressMenuButtonPlay();
     StepSeconds(3.5);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST_F(MenuLogic2dTest, TheTiltButtonRefillsAndAButtonComesBackInGameTime) {
+    MenuLogic2d* menus = Menus();
+    engine::GameObject* tilt = Create("Tilt");
+    auto* image = tilt->AddComponent<engine::Image>();
+    auto* tiltButton = tilt->AddComponent<engine::Button>();
+    engine::GameObject* other = Create("Other");
+    auto* button = other->AddComponent<engine::Button>();
+    button->SetInteractable(false);
+    menus->StartCoroutine(menus->ReenableTiltButtonIn(2.0f, tiltButton));
+    menus->StartCoroutine(menus->ReenableButtonIn(2.0f, button));
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.0f);
+    StepSeconds(1.0);
+    EXPECT_NEAR(image->fillAmount(), 0.5f, 0.05f);
+    EXPECT_FALSE(button->IsInteractable());
+    // Frozen time holds both.
+    engine::Time::SetTimeScale(0.0f);
+    StepSeconds(2.0);
+    EXPECT_NEAR(image->fillAmount(), 0.5f, 0.05f);
+    EXPECT_FALSE(button->IsInteractable());
+    engine::Time::SetTimeScale(1.0f);
+    StepSeconds(1.2);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 1.0f);
+    EXPECT_TRUE(button->IsInteractable());
 }
 
 }  // namespace
