@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GlobalDeclarations.h"
 #include "game/core/GlobalStrings.h"
+#include "game/missions/ControlsTutorial.h"
 #include "game/missions/MissionSystem.h"
 #include "game/table/GameLogic2d.h"
 #include "game/table/ScoreManager.h"
@@ -321,6 +322,16 @@ TEST_F(MenuLogic2dTest, PauseAndResumeTimeScaleTable) {
              StepSeconds(4.0);
          },
          0.0f, true, true, false, true},
+        // The controls tutorial unlocks the flippers itself.
+        {"resume during the controls tutorial",
+         [this](MenuLogic2d& m) {
+             ControlsTutorial::TutorialIsActive = true;
+             m.PressPauseButton();
+             m.PressMenuButtonPlay();
+             StepSeconds(0.5);
+             EXPECT_FALSE(m.IsResumeCountdownRunning());
+         },
+         1.0f, false, false, false, true},
         {"pause on the game-over panel",
          [this](MenuLogic2d& m) {
              m.GameOverShow(0, 1.0f);
