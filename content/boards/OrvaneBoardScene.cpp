@@ -200,7 +200,10 @@ orvane::MenuLogic2d* BuildManagers() {
         if (const engine::Template* manager = engine::Resources::Load(path)) engine::Instantiate(*manager);
 
     auto* logic = Manager("GameLogic", managers->transform())->AddComponent<orvane::GameLogic2d>();
-    logic->AutoStart = false;
+    // The board opens behind the iris and starts itself: the player pressed
+    // LAUNCH on the menu already, and the cannon takes the ball as soon as
+    // it is armed.
+    logic->AutoStart = true;
 
     auto* generator = Manager("BallGenerator", managers->transform())->AddComponent<orvane::BallGenerator2d>();
     generator->ballPrefab = engine::Resources::Load(content::kBallTemplate);

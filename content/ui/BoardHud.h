@@ -1,6 +1,7 @@
 #pragma once
-// The board's screen-space HUD: the score bar, the tilt button, the start and
-// game-over panels, and the robot-arm launcher. Built into the board scene and wired
+// The board's screen-space HUD: the score bar, the pause and tilt buttons, the
+// board's pop-ups, the resume countdown, the robot-arm launcher and the
+// scene transition. Built into the board scene and wired
 // to its menu controller.
 
 namespace engine {
@@ -10,6 +11,7 @@ class GameObject;
 namespace orvane {
 class MenuLogic2d;
 class RobotArmAnimation;
+class SceneTransition;
 }  // namespace orvane
 
 namespace content::ui {
@@ -18,9 +20,15 @@ struct BoardHudParts {
     engine::GameObject* root = nullptr;
     engine::GameObject* gamePanel = nullptr;
     engine::GameObject* tiltButton = nullptr;
-    engine::GameObject* startPanel = nullptr;
+    engine::GameObject* pauseButton = nullptr;
+    engine::GameObject* resumeCountdown = nullptr;
     engine::GameObject* gameOverPanel = nullptr;
+    engine::GameObject* pausePanel = nullptr;
+    engine::GameObject* confirmPanel = nullptr;
     engine::GameObject* badgePopUp = nullptr;
+    engine::GameObject* blockingLayer = nullptr;
+    // Built only for a HUD bound to menus; its own root above the HUD.
+    orvane::SceneTransition* transition = nullptr;
     orvane::RobotArmAnimation* launcher = nullptr;
 };
 

@@ -3,6 +3,8 @@
 // far: whether a map is loaded, and the flag a level panel sets while it is
 // up.
 
+#include <string>
+
 #include "engine/scene/Object.h"
 #include "game/core/VantorBehaviour2D.h"
 
@@ -24,6 +26,10 @@ public:
     // Replaces the answer of GetMaxUnlockedLevel (0 gives the stored answer
     // back): for checking the unlocks beyond the levels that exist.
     static void OverrideMaxUnlockedLevel(int level);
+    // A won level keeps the better of its stored stars and one star
+    // ("Level.{0:000}.StarsCount"); numbers below 1 are refused with a log line.
+    static void CompleteLevel(int number);
+    static std::string StarsCountKey(int number);
 
     void Awake() override;
 

@@ -5,19 +5,28 @@
 #include <cstdint>
 
 #include "engine/motion/Animator.h"
+#include "engine/motion/Tweens.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AnimationsManager.h"
 #include "game/core/GlobalStrings.h"
 #include "game/core/HelperMethods.h"
 #include "game/core/MusicManager.h"
+#include "game/meta/LevelsMap.h"
+#include "game/missions/BadgeUnlockedPopUp.h"
+#include "game/missions/ControlsTutorial.h"
+#include "game/missions/MissionCardPopUp.h"
 #include "game/missions/MissionSystem.h"
+#include "game/missions/SceneLevelManager.h"
 #include "game/table/Ball2d.h"
 #include "game/table/BallGenerator2d.h"
 #include "game/table/BoardStateManager.h"
@@ -29,6 +38,7 @@
 #include "game/ui/LevelPanelManager.h"
 #include "game/ui/MultiplierDisplay.h"
 #include "game/ui/PurchaseResultDialog.h"
+#include "game/ui/SceneTransition.h"
 
 namespace orvane {
 
@@ -62,6 +72,8 @@ void MenuLogic2d::Awake() {
     Multipliers.clear();
     _pauseButtonEnabled = true;
     CamShakeEnabled = HelperMethods::GetInt(GlobalDeclarations::CameraShakeState, 0) == 1;
+    // The iris stands shut over the board until the opening runs.
+    if (SceneTransition* transition = SceneTransitionScreen.Get()) transition->gameObject()->SetActive(true);
     if (BlockingLayer) BlockingLayer->SetActive(false);
     // The panels start as the scene left them.
     for (std::size_t i = 0; i < static_cast<std::size_t>(Panel::Count); ++i) {
@@ -150,27 +162,83 @@ float MenuLogic2d::ClosingClipLength(Panel panel) {
 
 // Panels, their countdown and the reload run in real time, so they work while
 // the game is frozen.
-engine::Routine MenuLogic2d::SetPanelEnabledIn(Panel panel, float delay, bool enabled, bool showCountdown) {
+engine::Routine MenuLogic2d::SetPanelEnabledIn(std::uint64_t id, Panel panel, float delay, bool enabled,
+                                               bool showCountdown) {
     co_await engine::WaitForSecondsRealtime(delay);
     SetPanelActive(panel, enabled);
-    if (showCountdown) {
+    if (showCountdown && !ControlsTutorial::TutorialIsActive) {
         ++_countdownsRunning;
         if (ResumeCountdown) {
             ResumeCountdown->SetActive(true);
             if (auto* clips = ResumeCountdown->GetComponent<engine::Animator>(); clips && !clips->animationClips().empty())
-                clips->Play(clips->animationClips().front().name);
+                clips->Play(clips->animationClips().front().name, -1, 0.0f);
         }
         co_await engine::WaitForSecondsRealtime(kResumeCountdown);
-        GameLogic2d::AreFlippersDisabled = false;
-        if (ResumeCountdown) ResumeCountdown->SetActive(false);
         --_countdownsRunning;
+        if (ResumeCountdown && _countdownsRunning == 0) ResumeCountdown->SetActive(false);
+        // A pause or a panel that opened meanwhile keeps the flippers locked.
+        if (!_isPaused && !AnyBlockingPanelUp()) GameLogic2d::AreFlippersDisabled = false;
     }
+    EndPanelRoutine(id);
     if (enabled) {
         engine::Time::SetTimeScale(0.0f);
-    } else {
-        engine::Time::SetTimeScale(1.0f);
-        if (Music()) Music()->UnpauseAllGameSounds();
+        co_return;
     }
+    // Play starts again only when nothing else holds it: not under a panel
+    // that opened meanwhile, and not while the board is being left.
+    if (_isPaused || _closingScene || AnyBlockingPanelUp()) co_return;
+    engine::Time::SetTimeScale(1.0f);
+    if (Music()) Music()->UnpauseAllGameSounds();
+}
+
+void MenuLogic2d::StartPanelRoutine(Panel panel, float delay, bool enabled, bool showCountdown) {
+    const std::uint64_t id = _nextRoutineId++;
+    _panelRoutines.push_back({id, {}, panel, enabled, showCountdown});
+    const engine::Coroutine handle = StartCoroutine(SetPanelEnabledIn(id, panel, delay, enabled, showCountdown));
+    // The routine may have ended already (no wait); it then took itself off.
+    for (PanelRoutine& routine : _panelRoutines)
+        if (routine.id == id) routine.handle = handle;
+}
+
+void MenuLogic2d::EndPanelRoutine(std::uint64_t id) {
+    _panelRoutines.erase(std::remove_if(_panelRoutines.begin(), _panelRoutines.end(),
+                                        [id](const PanelRoutine& routine) { return routine.id == id; }),
+                         _panelRoutines.end());
+}
+
+void MenuLogic2d::StopPanelRoutines(Panel opening) {
+    std::vector<PanelRoutine> pending;
+    pending.swap(_panelRoutines);
+    for (const PanelRoutine& routine : pending) {
+        StopCoroutine(routine.handle);
+        if (!routine.enabled && routine.panel != opening) SetPanelActive(routine.panel, false);
+    }
+    _countdownsRunning = 0;
+    if (ResumeCountdown) ResumeCountdown->SetActive(false);
+}
+
+bool MenuLogic2d::HasPendingClose(Panel panel) const {
+    return std::any_of(_panelRoutines.begin(), _panelRoutines.end(), [panel](const PanelRoutine& routine) {
+        return routine.panel == panel && !routine.enabled;
+    });
+}
+
+bool MenuLogic2d::AnyBlockingPanelUp() const {
+    for (Panel panel : {Panel::Pause, Panel::CancelConfirm, Panel::GameOver, Panel::Win, Panel::BadgeUnlocked})
+        if (IsPanelActive(panel) && !HasPendingClose(panel)) {
+            // A pop-up on its way out holds nothing.
+            const engine::GameObject* object = PanelObject(panel).Get();
+            const LevelPanelManager* manager = object ? object->GetComponent<LevelPanelManager>() : nullptr;
+            if (!manager || !manager->IsClosing()) return true;
+        }
+    return false;
+}
+
+bool MenuLogic2d::CanLoad(const std::string& sceneName) const {
+    engine::Runtime* runtime = engine::Runtime::Current();
+    if (runtime && runtime->registry().HasScene(sceneName)) return true;
+    engine::Log::Error("MenuLogic2d: no scene named \"" + sceneName + "\" to go to; the board stays");
+    return false;
 }
 
 engine::Routine MenuLogic2d::ClosePanelIn(Panel panel, float delay) {
@@ -180,16 +248,31 @@ engine::Routine MenuLogic2d::ClosePanelIn(Panel panel, float delay) {
 
 void MenuLogic2d::DeactivateAllPanels(bool hideCountdown) {
     // The mission-complete panel and the pop-ups are not touched.
-    if (IsPanelActive(Panel::Pause)) {
-        if (_closePauseCallback) _closePauseCallback(std::string());
-        StartCoroutine(SetPanelEnabledIn(Panel::Pause, ClosingClipLength(Panel::Pause), false, !hideCountdown));
+    if (IsPanelActive(Panel::Pause) && !HasPendingClose(Panel::Pause)) {
+        if (LevelPanelManager* panel = PanelManager(Panel::Pause)) {
+            panel->ClosePanel();
+        } else {
+            PlayClosingClip(Panel::Pause);
+            if (_closePauseCallback) _closePauseCallback(std::string());
+        }
+        StartPanelRoutine(Panel::Pause, ClosingClipLength(Panel::Pause), false, !hideCountdown);
+        // What was opened from the pause panel goes with it: a shop left over
+        // the game would take the touches meant for the board's own panels.
+        for (Panel child : {Panel::MiniShop, Panel::MissionCards})
+            if (IsPanelActive(child)) {
+                if (LevelPanelManager* manager = PanelManager(child))
+                    manager->ClosePanel();
+                else
+                    SetPanelActive(child, false);
+            }
     }
-    if (IsPanelActive(Panel::CancelConfirm))
-        StartCoroutine(
-            SetPanelEnabledIn(Panel::CancelConfirm, ClosingClipLength(Panel::CancelConfirm), false, !hideCountdown));
-    if (IsPanelActive(Panel::GameOver)) {
+    if (IsPanelActive(Panel::CancelConfirm) && !HasPendingClose(Panel::CancelConfirm)) {
+        PlayClosingClip(Panel::CancelConfirm);
+        StartPanelRoutine(Panel::CancelConfirm, ClosingClipLength(Panel::CancelConfirm), false, !hideCountdown);
+    }
+    if (IsPanelActive(Panel::GameOver) && !HasPendingClose(Panel::GameOver)) {
         PlayClosingClip(Panel::GameOver);
-        StartCoroutine(SetPanelEnabledIn(Panel::GameOver, ClosingClipLength(Panel::GameOver), false, false));
+        StartPanelRoutine(Panel::GameOver, ClosingClipLength(Panel::GameOver), false, false);
     }
 }
 
@@ -219,8 +302,12 @@ void MenuLogic2d::GameShow(bool showOpenScene) {
 }
 
 void MenuLogic2d::OpenScene() {
-    // The opening transition belongs to the scene transition, which the board
-    // does not carry yet; nothing to run.
+    SceneTransition* transition = SceneTransitionScreen.Get();
+    if (!transition) return;
+    engine::Tweens::KillTarget(transition->transform());
+    transition->gameObject()->SetActive(true);
+    transition->CloseScene = false;
+    transition->DoTransition();
 }
 
 void MenuLogic2d::GameUpdate() {
@@ -241,6 +328,7 @@ void MenuLogic2d::GameOverShow(int restarts, float) {
 
 engine::Routine MenuLogic2d::LoseShow(float delay) {
     co_await engine::WaitForSeconds(delay);
+    StopPanelRoutines(Panel::GameOver);
     SetPanelActive(Panel::GameOver, true);
     UpdateLevel(GlobalStrings::MissionFailedPanelTitle, 0, CurrentScore(), 0);
     if (LevelPanelManager* panel = PanelManager(Panel::GameOver)) {
@@ -264,6 +352,7 @@ void MenuLogic2d::CloseGameOverPanel() {
 void MenuLogic2d::WinShow() {
     DeactivateAllPanels(false);
     _isFinished = true;
+    StopPanelRoutines(Panel::Win);
     if (BallGenerator2d::Instance) BallGenerator2d::Instance->PauseAllBalls();
     if (GameHudController::Instance) GameHudController::Instance->StoreEarnedCoins();
     SetPanelActive(Panel::Win, true);
@@ -282,23 +371,40 @@ void MenuLogic2d::PressPauseButton() { PressPauseButton(nullptr); }
 
 void MenuLogic2d::PressPauseButton(ClosePauseCallback closePauseCallback) {
     if (GameLogic2d::Instance && GameLogic2d::Instance->IsKillCamEnabled()) return;
+    // The end-of-game panels hold the only ways on (the extra ball, restart,
+    // next); a pause would close them and leave a board without a ball.
+    if (_isFinished || _closingScene) return;
+    if (IsPanelActive(Panel::BadgeUnlocked) && !HasPendingClose(Panel::BadgeUnlocked)) return;
+    // Already paused with the panel up: nothing changes but the sound.
+    if (_isPaused && IsPanelActive(Panel::Pause) && !HasPendingClose(Panel::Pause)) {
+        PlayButtonSound();
+        return;
+    }
     if (Music()) Music()->PauseAllGameSounds();
     PlayButtonSound();
     _pauseButtonEnabled = true;
     _isPaused = true;
     if (Music()) Music()->PauseRolling();
     GameLogic2d::AreFlippersDisabled = true;
-    engine::Time::SetTimeScale(engine::Time::timeScale() == 0.0f ? 1.0f : 0.0f);
+    engine::Time::SetTimeScale(0.0f);
     PauseShow(std::move(closePauseCallback));
 }
 
 void MenuLogic2d::PauseShow(ClosePauseCallback closePauseCallback) {
-    // A second pause while the panel is up leaves it (and the toggled scale).
-    if (IsPanelActive(Panel::Pause)) return;
-    DeactivateAllPanels(false);
+    // A close or countdown still under way (a resume just pressed, a pop-up
+    // on its way out) would start play again under the panel.
+    // The pause panel on its way out stays and opens again; a question left
+    // open goes at once (the panel takes its place).
+    StopPanelRoutines(Panel::Pause);
+    if (IsPanelActive(Panel::CancelConfirm)) SetPanelActive(Panel::CancelConfirm, false);
     SetPanelActive(Panel::Pause, true);
     UpdateLevel(GlobalStrings::MissionCompletePanelTitle, 0, CurrentScore(), 0);
-    _closePauseCallback = std::move(closePauseCallback);
+    _closePauseCallback = closePauseCallback;
+    if (LevelPanelManager* panel = PanelManager(Panel::Pause)) {
+        panel->UpdateLevel(_panelTitle, _panelStars, _panelScore, _panelCoins);
+        panel->CloseDialogCallback = std::move(closePauseCallback);
+        panel->OpenPanel();
+    }
     engine::Time::SetTimeScale(0.0f);
 }
 
@@ -321,7 +427,16 @@ void MenuLogic2d::ReenablePauseButton() { _pauseButtonEnabled = true; }
 
 void MenuLogic2d::PressCancelButton() {
     PlayButtonSound();
-    PressMenuButtonPlay();
+    if (_isPaused) {
+        PressMenuButtonPlay();
+        return;
+    }
+    // Not paused (the question came from a panel other than the pause
+    // panel): only the question goes; no new game starts.
+    if (IsPanelActive(Panel::CancelConfirm) && !HasPendingClose(Panel::CancelConfirm)) {
+        PlayClosingClip(Panel::CancelConfirm);
+        StartPanelRoutine(Panel::CancelConfirm, ClosingClipLength(Panel::CancelConfirm), false, !_isFinished);
+    }
 }
 
 void MenuLogic2d::PressConfirmButton() {
@@ -341,7 +456,7 @@ void MenuLogic2d::PressMenuButton() {
     _cancelConfirmType = GlobalDeclarations::CancelConfirmType::LoadMenu;
     _dialogQuestion = GlobalStrings::BackToMenuText;
     SetLabel(DialogText.Get(), _dialogQuestion);
-    StartCoroutine(SetPanelEnabledIn(Panel::CancelConfirm, 0.0f, true, false));
+    OpenConfirmPanel();
 }
 
 void MenuLogic2d::PressRefreshButton() {
@@ -354,7 +469,14 @@ void MenuLogic2d::PressRefreshButton() {
     _dialogQuestion = GlobalStrings::RestartMissionText;
     SetLabel(DialogText.Get(), _dialogQuestion);
     if (Music()) Music()->PlayMenuSwooshSound();
-    StartCoroutine(SetPanelEnabledIn(Panel::CancelConfirm, 0.0f, true, false));
+    OpenConfirmPanel();
+}
+
+void MenuLogic2d::OpenConfirmPanel() {
+    // The question shows at once and holds the game still.
+    StopPanelRoutines(Panel::CancelConfirm);
+    SetPanelActive(Panel::CancelConfirm, true);
+    engine::Time::SetTimeScale(0.0f);
 }
 
 void MenuLogic2d::PressNextBallButton() {
@@ -363,11 +485,15 @@ void MenuLogic2d::PressNextBallButton() {
 
 void MenuLogic2d::PressGameOverButtonRestart() {
     PlayButtonSound();
-    if (GameLogic2d::Instance) GameLogic2d::Instance->GameRestart();
+    // A fresh board: restarting in place would carry the lost game's score
+    // and ball count into the new one.
+    StartCoroutine(SmoothReloadScene(kReloadDelay));
 }
 
 void MenuLogic2d::PressNextButton() {
     PlayButtonSound();
+    if (const SceneLevelManager* level = SceneLevelManager::Instance.Get())
+        LevelsMap::CompleteLevel(level->GetCurrentLevel());
     ReturnToMap();
 }
 
@@ -375,13 +501,28 @@ void MenuLogic2d::ForceReload() { StartCoroutine(SmoothReloadScene(kReloadDelay)
 
 engine::Routine MenuLogic2d::SmoothReloadScene(float delay) {
     if (BlockingLayer) BlockingLayer->SetActive(true);
+    const std::string scene = engine::SceneManager::GetActiveScene().name;
+    if (_closingScene) co_return;
+    if (!CanLoad(scene)) {
+        if (BlockingLayer) BlockingLayer->SetActive(false);
+        co_return;
+    }
+    // Nothing plays on while the board goes: a drain now would open the
+    // game-over panel and save a game the player has just thrown away.
+    _closingScene = true;
+    engine::Time::SetTimeScale(0.0f);
+    if (BallGenerator2d::Instance) BallGenerator2d::Instance->PauseAllBalls();
     co_await engine::WaitForSecondsRealtime(delay);
-    CloseScene(engine::SceneManager::GetActiveScene().name);
+    CloseScene(scene);
 }
 
 void MenuLogic2d::ReturnToMap() {
     if (BlockingLayer) BlockingLayer->SetActive(true);
     if (_closingScene) return;
+    if (!CanLoad(kMainMenuScene)) {
+        if (BlockingLayer) BlockingLayer->SetActive(false);
+        return;
+    }
     _closingScene = true;
     engine::Time::SetTimeScale(0.0f);
     if (BallGenerator2d::Instance) BallGenerator2d::Instance->PauseAllBalls();
@@ -392,11 +533,25 @@ void MenuLogic2d::CloseScene(const std::string& nextSceneToLoad) {
     if (Music()) Music()->StopLevelMusic();
     DeactivateAllPanels(true);
     _nextSceneToLoad = nextSceneToLoad.empty() ? std::string(kMainMenuScene) : nextSceneToLoad;
-    // Without the scene transition the scene is loaded at once.
-    engine::SceneManager::LoadScene(_nextSceneToLoad);
+    SceneTransition* transition = SceneTransitionScreen.Get();
+    if (!transition) {
+        // A board without the transition leaves at once.
+        engine::SceneManager::LoadScene(_nextSceneToLoad);
+        return;
+    }
+    engine::Tweens::KillTarget(transition->transform());
+    transition->gameObject()->SetActive(true);
+    transition->CloseScene = true;
+    transition->NextSceneToLoad = _nextSceneToLoad;
+    transition->DoTransition();
 }
 
 // ---- Pop-ups ----------------------------------------------------------------------
+
+void MenuLogic2d::OpenPopUp(Panel panel) {
+    SetPanelActive(panel, true);
+    if (LevelPanelManager* manager = PanelManager(panel)) manager->OpenPanel();
+}
 
 void MenuLogic2d::OpenBadgeUnlockedPopUp(BadgeType badgeType) {
     StartCoroutine(OpenBadgeUnlockedPopUpInternal(badgeType));
@@ -410,30 +565,42 @@ engine::Routine MenuLogic2d::OpenBadgeUnlockedPopUpInternal(BadgeType badgeType)
         engine::Log::Warning("MenuLogic2d: no badge pop-up on this board; play goes on");
         co_return;
     }
+    StopPanelRoutines(Panel::BadgeUnlocked);
     engine::Time::SetTimeScale(0.0f);
     PlayButtonSound();
     _badgePopUpType = badgeType;
-    SetPanelActive(Panel::BadgeUnlocked, true);
+    if (auto* popUp = BadgeUnlockedPopUp->GetComponent<orvane::BadgeUnlockedPopUp>()) popUp->BadgeType = badgeType;
+    OpenPopUp(Panel::BadgeUnlocked);
 }
 
 void MenuLogic2d::CloseBadgeUnlockedPopUp() {
+    if (!IsPanelActive(Panel::BadgeUnlocked) || HasPendingClose(Panel::BadgeUnlocked)) return;
     PlayButtonSound();
-    StartCoroutine(SetPanelEnabledIn(Panel::BadgeUnlocked, 0.5f, false, true));
+    if (LevelPanelManager* manager = PanelManager(Panel::BadgeUnlocked)) manager->ClosePanel();
+    // The badge's mission card, when the player opened it, goes too.
+    if (IsPanelActive(Panel::MissionCards))
+        if (LevelPanelManager* manager = PanelManager(Panel::MissionCards)) manager->ClosePanel();
+    StartPanelRoutine(Panel::BadgeUnlocked, 0.5f, false, true);
 }
 
-void MenuLogic2d::OpenMissionCardsPopUp(BadgeType) {
+void MenuLogic2d::OpenMissionCardsPopUp(BadgeType missionType) {
     PlayButtonSound();
-    SetPanelActive(Panel::MissionCards, true);
+    if (engine::GameObject* cards = MissionCardsPopUp.Get())
+        if (auto* card = cards->GetComponent<MissionCardPopUp>()) card->CurrentMission = missionType;
+    OpenPopUp(Panel::MissionCards);
 }
 
 void MenuLogic2d::OpenMiniShopPopUp() {
     PlayButtonSound();
-    SetPanelActive(Panel::MiniShop, true);
+    OpenPopUp(Panel::MiniShop);
 }
 
 void MenuLogic2d::CloseMiniShopPopUp() {
     PlayButtonSound();
-    StartCoroutine(ClosePanelIn(Panel::MiniShop, ClosingClipLength(Panel::MiniShop) * 0.5f));
+    if (LevelPanelManager* manager = PanelManager(Panel::MiniShop))
+        manager->ClosePanel();
+    else
+        StartCoroutine(ClosePanelIn(Panel::MiniShop, ClosingClipLength(Panel::MiniShop) * 0.5f));
 }
 
 void MenuLogic2d::OpenPurchaseStatusPopUp(GlobalDeclarations::PurchaseResult result, PurchaseCallback callback) {
@@ -531,12 +698,33 @@ void MenuLogic2d::ChangeCameraShakeState() {
     AnimationsManager::CameraShake(GlobalDeclarations::StoryScareCamShake);
 }
 
+engine::Routine MenuLogic2d::ReenableTiltButtonIn(float seconds, engine::Ref<engine::Button> button) {
+    engine::Image* image = button ? button->gameObject()->GetComponent<engine::Image>() : nullptr;
+    engine::Ref<engine::Image> fill = image;
+    if (image) image->SetFillAmount(0.0f);
+    float elapsed = 0.0f;
+    while (elapsed < seconds) {
+        co_await engine::NextFrame();
+        elapsed += engine::Time::deltaTime();
+        if (engine::Image* shown = fill.Get()) shown->SetFillAmount(std::min(1.0f, elapsed / seconds));
+    }
+    if (engine::Image* shown = fill.Get()) shown->SetFillAmount(1.0f);
+}
+
+engine::Routine MenuLogic2d::ReenableButtonIn(float seconds, engine::Ref<engine::Button> button) {
+    co_await engine::WaitForSeconds(seconds);
+    if (engine::Button* pressable = button.Get()) pressable->SetInteractable(true);
+}
+
 void MenuLogic2d::PressLeftFinger() { engine::Log::Info("Left Finger Invoked"); }
 void MenuLogic2d::PressRightFinger() { engine::Log::Info("Right Finger Invoked"); }
 
 void MenuLogic2d::ResetStatics() {
     Instance = nullptr;
     VideoReward::ResetStatics();
+    // The board menus' neighbours: a test that resets the menus starts them fresh too.
+    SceneTransition::ResetStatics();
+    ControlsTutorial::ResetStatics();
     CamShakeEnabled = false;
 }
 

@@ -21,6 +21,7 @@
 #include "game/core/VantorBehaviour2D.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class Text;
@@ -30,6 +31,7 @@ namespace orvane {
 
 class LevelPanelManager;
 class MultiplierDisplay;
+class SceneTransition;
 
 class MenuLogic2d : public VantorBehaviour2D {
 public:
@@ -47,6 +49,9 @@ public:
     static bool CamShakeEnabled;
 
     // ---- Scene values (each may be left empty).
+    // Opens the board at the start and closes it before a scene loads;
+    // without one a close loads the next scene at once.
+    engine::Ref<SceneTransition> SceneTransitionScreen;
     engine::Ref<engine::GameObject> gamePanel;
     engine::Ref<engine::GameObject> gameOverNoRestartsPanel;
     engine::Ref<engine::GameObject> winPanel;
@@ -82,6 +87,9 @@ public:
     bool IsGamePaused() const { return _isPaused; }
 
     // ---- Pause and resume.
+    // Refused while the game is finished, while the board is being left and
+    // while the badge pop-up is up; a pause while the pause panel is up only
+    // plays the button sound.
     void PressPauseButton();
     void PressPauseButton(ClosePauseCallback closePauseCallback);
     // Resumes when paused, otherwise starts the game; ignored while the
@@ -137,6 +145,10 @@ public:
     void ChangeCameraShakeState();
     void PressLeftFinger();
     void PressRightFinger();
+    // The tilt button's image fills over `seconds` of game time; the button
+    // is pressable again after `seconds` of game time.
+    engine::Routine ReenableTiltButtonIn(float seconds, engine::Ref<engine::Button> button);
+    engine::Routine ReenableButtonIn(float seconds, engine::Ref<engine::Button> button);
 
     // ---- What the menus show.
     // A panel with an object is up while its object is active (pop-ups
@@ -145,6 +157,8 @@ public:
     bool IsFinished() const { return _isFinished; }
     bool IsClosingScene() const { return _closingScene; }
     bool IsResumeCountdownRunning() const { return _countdownsRunning > 0; }
+    // Close or countdown routines of the panels still under way.
+    bool HasPendingPanelRoutines() const { return !_panelRoutines.empty(); }
     const std::string& ScoreText() const { return _scoreText; }
     const std::string& BallText() const { return _ballText; }
     float EnergyFill() const { return _energyFill; }
@@ -180,12 +194,29 @@ private:
     void SetPanelActive(Panel panel, bool active);
     // Length of the panel animator's second clip (its closing clip), 0 without one.
     float ClosingClipLength(Panel panel);
-    engine::Routine SetPanelEnabledIn(Panel panel, float delay, bool enabled, bool showCountdown);
+    engine::Routine SetPanelEnabledIn(std::uint64_t id, Panel panel, float delay, bool enabled, bool showCountdown);
+    void EndPanelRoutine(std::uint64_t id);
     engine::Routine LoseShow(float delay);
     engine::Routine SmoothReloadScene(float delay);
     engine::Routine OpenBadgeUnlockedPopUpInternal(BadgeType badgeType);
     engine::Routine ClosePanelIn(Panel panel, float delay);
     void DeactivateAllPanels(bool hideCountdown);
+    // Starts SetPanelEnabledIn and keeps its handle, so a panel that opens
+    // later can stop it.
+    void StartPanelRoutine(Panel panel, float delay, bool enabled, bool showCountdown);
+    // A panel that freezes play is opening: the pending close and countdown
+    // routines would otherwise restart time under it. The panels they were
+    // closing are switched off at once.
+    void StopPanelRoutines(Panel opening);
+    bool HasPendingClose(Panel panel) const;
+    // A panel that keeps play frozen is up (pause, confirm, game over,
+    // mission complete, badge).
+    bool AnyBlockingPanelUp() const;
+    // The scene exists: leaving towards one that does not would strand the
+    // board behind the closed iris.
+    bool CanLoad(const std::string& sceneName) const;
+    void OpenPopUp(Panel panel);
+    void OpenConfirmPanel();
     void PauseShow(ClosePauseCallback closePauseCallback);
     void UpdateLevel(const std::string& title, int stars, int score, int coins);
     void OpenScene();
@@ -200,6 +231,15 @@ private:
     GlobalDeclarations::CancelConfirmType _cancelConfirmType = GlobalDeclarations::CancelConfirmType::LoadMenu;
     bool _panelActive[static_cast<std::size_t>(Panel::Count)] = {};
     int _countdownsRunning = 0;
+    struct PanelRoutine {
+        std::uint64_t id = 0;
+        engine::Coroutine handle;
+        Panel panel = Panel::Game;
+        bool enabled = false;
+        bool countdown = false;
+    };
+    std::vector<PanelRoutine> _panelRoutines;
+    std::uint64_t _nextRoutineId = 1;
     ClosePauseCallback _closePauseCallback;
     PurchaseCallback _purchaseCallback;
     BadgeType _badgePopUpType = BadgeType::None;

@@ -34,13 +34,14 @@ class BoardControlsTest : public game_test::RealBoardTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(LoadBoard());
-        Seconds(0.5);
-        engine::GameObject* start = engine::GameObject::Find("StartButton");
-        ASSERT_NE(start, nullptr);
-        Tap(ScreenCentre(start));
+        // The board starts itself behind its opening iris.
+        Seconds(2.0);
         ASSERT_EQ(GameLogic2d::Instance->State, GlobalDeclarations::STATE::Game);
         ASSERT_TRUE(StepUntil([] { return RobotArmAnimation::Instance->IsTouchRegistered(); }, 12.0))
             << "the arm never armed";
+        // Shots from this moment keep clear of the board's hand-overs, which
+        // hold every ball still for a moment (a held ball takes no tilt).
+        Seconds(2.0);
     }
 
     engine::InputModule& input() { return rt().Module<engine::InputModule>(); }

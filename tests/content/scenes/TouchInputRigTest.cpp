@@ -27,16 +27,8 @@ class TouchInputRigTest : public game_test::RealBoardTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(LoadBoard());
+        // The board starts itself behind its opening iris.
         StepSeconds(0.5, kFrame);
-        // The start panel takes touches until play is pressed.
-        engine::GameObject* start = engine::GameObject::Find("StartButton");
-        ASSERT_NE(start, nullptr);
-        Vector2 corners[4];
-        start->GetComponent<engine::RectTransform>()->GetScreenCorners(corners);
-        const Vector2 at = (corners[0] + corners[2]) * 0.5f;
-        input().InjectTouch(5, TouchPhase::Began, at);
-        Step(2, kFrame);
-        input().InjectTouch(5, TouchPhase::Ended, at);
         StepSeconds(1.0, kFrame);
         handler_ = MutliFingersScreenTouch::Instance.Get();
         ASSERT_NE(handler_, nullptr);

@@ -135,17 +135,13 @@ TEST_F(BoardPlayTest, TheBoardIsAssembledUnderTheLevelSetUp) {
     EXPECT_TRUE(state->FlipperRight);
     EXPECT_NE(engine::GameObject::FindWithTag("DEADZONE"), nullptr);
     EXPECT_LT(GameOverZone::GameOverPosition.y, -13.7f);
-    // The arm waits out of sight; the start panel is up.
+    // The arm waits out of sight; the board starts itself behind its iris.
     EXPECT_FALSE(launcher()->ArmRoot->gameObject()->activeSelf());
-    EXPECT_TRUE(engine::GameObject::Find("StartPanel"));
+    EXPECT_EQ(GameLogic2d::Instance->State, GlobalDeclarations::STATE::Game);
 }
 
 TEST_F(BoardPlayTest, AGameFromStartToTheGameOverPanel) {
-    engine::GameObject* start = engine::GameObject::Find("StartButton");
-    ASSERT_NE(start, nullptr);
-    Tap(ScreenCentre(start));
     EXPECT_EQ(GameLogic2d::Instance->State, GlobalDeclarations::STATE::Game);
-    EXPECT_EQ(engine::GameObject::Find("StartPanel"), nullptr) << "the start panel is hidden";
 
     // Ball 1 comes after the intro banner; the arm brings it, and it leaves aimed.
     LaunchBall(0.6, 40.0f);

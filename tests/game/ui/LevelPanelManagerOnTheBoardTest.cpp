@@ -46,11 +46,8 @@ protected:
     static LevelPanelManager& Panel() {
         return *Menus().gameOverNoRestartsPanel->GetComponent<LevelPanelManager>();
     }
-    void StartGame() {
-        StepSeconds(0.5, kFrame);
-        Menus().PressMenuButtonPlay();
-        StepSeconds(1.0, kFrame);
-    }
+    // The board starts itself behind its opening iris.
+    void StartGame() { StepSeconds(1.5, kFrame); }
     // Every ball left goes down the drain, the last one ends the game.
     void LoseEveryBall(int points) {
         ScoreManager::Instance->AddScore(points);
@@ -141,10 +138,10 @@ TEST_F(LevelPanelManagerOnTheBoardTest, AfterTheBoardReloadsTheFirstGameOverOffe
     LoseEveryBall(1000);
     StepSeconds(1.0, kFrame);
 
-    // Restart reloads the board scene.
     const engine::Ref<MenuLogic2d> before = MenuLogic2d::Instance;
+    // Restart reloads behind the closing iris: 0.7 s, then 0.5 s and the close.
     Tap(Find("Box/GameOverNoVideoOptions/Restart"));
-    StepSeconds(1.5, kFrame);
+    StepSeconds(2.5, kFrame);
     EXPECT_FALSE(before) << "the board scene was loaded anew";
     ASSERT_TRUE(MenuLogic2d::Instance);
     StartGame();

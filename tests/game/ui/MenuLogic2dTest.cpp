@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <functional>
+#include <string>
+
 #include "engine/platform/Settings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GlobalDeclarations.h"
 #include "game/core/GlobalStrings.h"
+#include "game/missions/ControlsTutorial.h"
 #include "game/missions/MissionSystem.h"
 #include "game/table/GameLogic2d.h"
 #include "game/table/ScoreManager.h"
@@ -35,8 +42,15 @@ protected:
         MissionSystem::ResetStatics();
     }
 
-    // The menus of a board in play (time running, flippers free).
+    // The menus of a board in play (time running, flippers free), in a
+    // runtime that knows the main menu and the board scenes.
     MenuLogic2d* Menus() {
+        for (const char* scene : {"MainMenu", "Board"})
+            if (!rt().registry().HasScene(scene)) rt().registry().AddScene(scene, [] {});
+        return BareMenus();
+    }
+    // The same in a runtime that has no scenes to go to.
+    MenuLogic2d* BareMenus() {
         auto* menus = Create("Menus")->AddComponent<MenuLogic2d>();
         game_test::AddBadgePopUp(*menus);
         Step();
@@ -62,7 +76,7 @@ TEST_F(MenuLogic2dTest, WakingFreezesTheBoardAndReadsTheShakeSetting) {
     }
 }
 
-TEST_F(MenuLogic2dTest, PauseTogglesTheTimeScaleAndKeepsThePanelUp) {
+TEST_F(MenuLogic2dTest, PauseFreezesAndASecondPauseOnlyPlaysTheSound) {
     MenuLogic2d* menus = Menus();
     menus->PressPauseButton();
     EXPECT_TRUE(menus->IsGamePaused());
@@ -70,11 +84,13 @@ TEST_F(MenuLogic2dTest, PauseTogglesTheTimeScaleAndKeepsThePanelUp) {
     EXPECT_TRUE(GameLogic2d::AreFlippersDisabled);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
 
-    // Again while the panel is up: the scale flips back, the panel stays.
+    // Again while the panel is up: nothing runs under it.
     menus->PressPauseButton();
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_TRUE(menus->IsPanelActive(Panel::Pause));
     EXPECT_TRUE(GameLogic2d::AreFlippersDisabled);
+    EXPECT_TRUE(menus->IsGamePaused());
 }
 
 TEST_F(MenuLogic2dTest, ResumeCountsDownThreeSecondsOfRealTime) {
@@ -154,12 +170,20 @@ TEST_F(MenuLogic2dTest, EnergyLabelIsWholePercentAndGlowsOnlyWhenFull) {
         bool glow;
     } cases[] = {{0.0f, "0", false},   {0.5f, "50", false},     {0.289f, "28", false},
                  {0.999f, "99", false}, {0.99999f, "100", false}, {1.0f, "100", true}};
-    for (const Case& c : cases) {
-        menus->SetEnergy(c.fill);
-        EXPECT_EQ(menus->EnergyText(), c.label) << c.fill;
-        EXPECT_EQ(menus->EnergyGlowShown(), c.glow) << c.fill;
-        EXPECT_FLOAT_EQ(menus->EnergyFill(), c.fill);
+    // The same digits whatever the device's number format (a decimal comma
+    // where one is installed).
+    const std::string original = std::setlocale(LC_ALL, nullptr);
+    for (const char* locale : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        if (!std::setlocale(LC_ALL, locale)) continue;
+        SCOPED_TRACE(locale);
+        for (const Case& c : cases) {
+            menus->SetEnergy(c.fill);
+            EXPECT_EQ(menus->EnergyText(), c.label) << c.fill;
+            EXPECT_EQ(menus->EnergyGlowShown(), c.glow) << c.fill;
+            EXPECT_FLOAT_EQ(menus->EnergyFill(), c.fill);
+        }
     }
+    std::setlocale(LC_ALL, original.c_str());
 }
 
 TEST_F(MenuLogic2dTest, HudLabelsShowBallScoreAndMultiplier) {
@@ -240,6 +264,178 @@ TEST_F(MenuLogic2dTest, QuitWithoutAConfirmPanelLeavesForTheMainMenu) {
     EXPECT_EQ(second->DialogQuestion(), "RESTART MISSION?");
     EXPECT_EQ(second->CancelConfirmType(), GlobalDeclarations::CancelConfirmType::ReloadScene);
     EXPECT_FALSE(second->IsClosingScene());
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+using Panel = MenuLogic2d::Panel;
+
+// What the menus leave the game in after each sequence of presses: the time
+// scale, the pause mark, the panels and the flipper lock.
+TEST_F(MenuLogic2dTest, PauseAndResumeTimeScaleTable) {
+    struct Case {
+        const char* name;
+        std::function<void(MenuLogic2d&)> play;
+        float timeScale;
+        bool paused;
+        bool pausePanel;
+        bool gameOverPanel;
+        bool flippersLocked;
+    };
+    const Case cases[] = {
+        {"pause", [](MenuLogic2d& m) { m.PressPauseButton(); }, 0.0f, true, true, false, true},
+        {"pause twice",
+         [this](MenuLogic2d& m) {
+             m.PressPauseButton();
+             m.PressPauseButton();
+             StepSeconds(4.0);
+         },
+         0.0f, true, true, false, true},
+        {"resume",
+         [this](MenuLogic2d& m) {
+             m.PressPauseButton();
+             m.PressMenuButtonPlay();
+             StepSeconds(3.5);
+         },
+         1.0f, false, false, false, false},
+        // Past the moment the first countdown would have ended.
+        {"pause during the resume countdown",
+         [this](MenuLogic2d& m) {
+             m.PressPauseButton();
+             m.PressMenuButtonPlay();
+             StepSeconds(1.5);
+             ASSERT_TRUE(m.IsResumeCountdownRunning());
+             m.PressPauseButton();
+             StepSeconds(3.0);
+             EXPECT_FALSE(m.IsResumeCountdownRunning());
+         },
+         0.0f, true, true, false, true},
+        {"pause during the resume panel's close",
+         [this](MenuLogic2d& m) {
+             m.PressPauseButton();
+             m.PressMenuButtonPlay();
+             m.PressPauseButton();
+             StepSeconds(4.0);
+         },
+         0.0f, true, true, false, true},
+        // The controls tutorial unlocks the flippers itself.
+        {"resume during the controls tutorial",
+         [this](MenuLogic2d& m) {
+             ControlsTutorial::TutorialIsActive = true;
+             m.PressPauseButton();
+             m.PressMenuButtonPlay();
+             StepSeconds(0.5);
+             EXPECT_FALSE(m.IsResumeCountdownRunning());
+         },
+         1.0f, false, false, false, true},
+        {"pause on the game-over panel",
+         [this](MenuLogic2d& m) {
+             m.GameOverShow(0, 1.0f);
+             Step(2);
+             m.PressPauseButton();
+             StepSeconds(4.0);
+         },
+         0.0f, false, false, true, true},
+        {"pause during the badge pop-up",
+         [this](MenuLogic2d& m) {
+             m.OpenBadgeUnlockedPopUp(GlobalDeclarations::BadgeType::CollectStars);
+             StepSeconds(0.6);
+             m.PressPauseButton();
+         },
+         0.0f, false, false, false, false},
+        {"pause during the badge pop-up's countdown",
+         [this](MenuLogic2d& m) {
+             m.OpenBadgeUnlockedPopUp(GlobalDeclarations::BadgeType::CollectStars);
+             StepSeconds(0.6);
+             m.CloseBadgeUnlockedPopUp();
+             StepSeconds(1.0);
+             m.PressPauseButton();
+             StepSeconds(4.0);
+         },
+         0.0f, true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAll();
+        MenuLogic2d* menus = Menus();
+        menus->gameOverNoRestartsPanel = Create("GameOver");
+        menus->gameOverNoRestartsPanel->SetActive(false);
+        c.play(*menus);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), c.timeScale);
+        EXPECT_EQ(menus->IsGamePaused(), c.paused);
+        EXPECT_EQ(menus->IsPanelActive(Panel::Pause), c.pausePanel);
+        EXPECT_EQ(menus->IsPanelActive(Panel::GameOver), c.gameOverPanel);
+        EXPECT_EQ(GameLogic2d::AreFlippersDisabled, c.flippersLocked);
+        menus->gameObject()->SetActive(false);
+    }
+}
+
+// The question outside the pause panel: "no" takes the question away and
+// starts nothing.
+TEST_F(MenuLogic2dTest, NoWhileNotPausedOnlyClosesTheQuestion) {
+    auto* logic = Create("Logic")->AddComponent<GameLogic2d>();
+    MenuLogic2d* menus = Menus();
+    menus->CancelConfirmPanel = Create("Confirm");
+    menus->CancelConfirmPanel->SetActive(false);
+    logic->State = GlobalDeclarations::STATE::Menu;
+    menus->PressMenuButton();
+    EXPECT_TRUE(menus->IsPanelActive(Panel::CancelConfirm));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    menus->PressCancelButton();
+    StepSeconds(3.5);
+    EXPECT_FALSE(menus->IsPanelActive(Panel::CancelConfirm));
+    EXPECT_EQ(logic->State, GlobalDeclarations::STATE::Menu) << "no game was started";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(MenuLogic2dTest, LeavingTowardsAMissingSceneLeavesTheBoardAsItWas) {
+    MenuLogic2d* menus = BareMenus();
+    menus->BlockingLayer = Create("Blocking");
+    menus->PressPauseButton();
+    menus->PressMenuButton();
+    EXPECT_FALSE(menus->IsClosingScene());
+    EXPECT_FALSE(menus->BlockingLayer->activeSelf());
+    EXPECT_TRUE(LogContains("no scene named \"MainMenu\""));
+    // The pause panel still holds the game and still resumes it.
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    menus->PressMenuButtonPlay();
+    StepSeconds(3.5);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST_F(MenuLogic2dTest, TheTiltButtonRefillsAndAButtonComesBackInGameTime) {
+    MenuLogic2d* menus = Menus();
+    engine::GameObject* tilt = Create("Tilt");
+    auto* image = tilt->AddComponent<engine::Image>();
+    auto* tiltButton = tilt->AddComponent<engine::Button>();
+    engine::GameObject* other = Create("Other");
+    auto* button = other->AddComponent<engine::Button>();
+    button->SetInteractable(false);
+    menus->StartCoroutine(menus->ReenableTiltButtonIn(2.0f, tiltButton));
+    menus->StartCoroutine(menus->ReenableButtonIn(2.0f, button));
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.0f);
+    StepSeconds(1.0);
+    EXPECT_NEAR(image->fillAmount(), 0.5f, 0.05f);
+    EXPECT_FALSE(button->IsInteractable());
+    // Frozen time holds both.
+    engine::Time::SetTimeScale(0.0f);
+    StepSeconds(2.0);
+    EXPECT_NEAR(image->fillAmount(), 0.5f, 0.05f);
+    EXPECT_FALSE(button->IsInteractable());
+    engine::Time::SetTimeScale(1.0f);
+    StepSeconds(1.2);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 1.0f);
+    EXPECT_TRUE(button->IsInteractable());
 }
 
 }  // namespace
