@@ -118,6 +118,7 @@ public:
     // ---- Freeze ------------------------------------------------------------
     void PauseBall();
     void ResumeBall();
+    bool IsPaused() const { return _isPaused; }
 
     // ---- Kind ----------------------------------------------------------------
     // The last two arguments are not used.

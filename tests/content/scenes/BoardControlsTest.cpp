@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "content/boards/OrvaneBoardGeometry.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Screen.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GlobalDeclarations.h"
 #include "game/table/BallGenerator2d.h"
+#include "game/table/Ball2d.h"
 #include "game/table/BoardStateManager.h"
 #include "game/table/Flipper2d.h"
 #include "game/table/GameLogic2d.h"
@@ -92,8 +94,15 @@ TEST_F(BoardControlsTest, TheShotGoesTheWayTheFingerDrags) {
     for (const float side : {1.0f, -1.0f}) {
         SCOPED_TRACE(side > 0.0f ? "drag right" : "drag left");
         if (side < 0.0f) {
-            // The next ball: lose this one and wait for the arm again.
-            ASSERT_TRUE(StepUntil([] { return BallsInPlay() == 0; }, 60.0)) << "the ball never drained";
+            // The next ball: once the saver is down, put this one into the
+            // drain (left to itself on this table it stays up for minutes)
+            // and wait for the arm again.
+            Seconds(16.0);
+            engine::Rigidbody2D* first = MainBallBody();
+            ASSERT_NE(first, nullptr);
+            first->transform()->SetPosition({content::board::kDrainCentre.x, content::board::kDrainCentre.y, 0.0f});
+            first->SetVelocity({0.0f, -2.0f});
+            ASSERT_TRUE(StepUntil([] { return BallsInPlay() == 0; }, 5.0)) << "the ball never drained";
             ASSERT_TRUE(StepUntil([] { return RobotArmAnimation::Instance->IsTouchRegistered(); }, 12.0));
         }
         LaunchDragging(side * 60.0f, 6);
@@ -134,6 +143,8 @@ TEST_F(BoardControlsTest, FlipperKeysFlipWhileABallWaitsAndOnlySpaceCharges) {
 // the tilt's push up; right after a tilt the button is dim and does nothing.
 TEST_F(BoardControlsTest, TheTiltKeyAndTheTiltButtonNudgeTheBallUp) {
     LaunchDragging(0.0f, 0);
+    // Clear of the cannon, whose shot carries the ball for its first moments.
+    Seconds(1.0);
     engine::GameObject* buttonObject = engine::GameObject::Find("TiltButton");
     ASSERT_NE(buttonObject, nullptr);
     const engine::Button* button = buttonObject->GetComponent<engine::Button>();
@@ -159,9 +170,14 @@ TEST_F(BoardControlsTest, TheTiltKeyAndTheTiltButtonNudgeTheBallUp) {
         EXPECT_TRUE(button->interactable());
         engine::Rigidbody2D* body = MainBallBody();
         ASSERT_NE(body, nullptr);
+        // A hand-over between targets and worm holds every ball, and a held
+        // ball takes no push: it goes back where it was held.
+        const Ball2d* held = body->gameObject()->GetComponent<Ball2d>();
+        ASSERT_NE(held, nullptr);
+        ASSERT_TRUE(StepUntil([held] { return !held->IsPaused(); }, 3.0));
         // Measured in the open between the top bumpers, where nothing the ball
         // could meet in two frames takes a share of the push.
-        body->SetPosition({0.0f, 5.2f});
+        body->transform()->SetPosition({0.0f, 5.2f, 0.0f});
         body->SetVelocity({0.0f, 0.0f});
         Frames(1);
         const float before = body->velocity().y;

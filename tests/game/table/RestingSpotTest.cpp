@@ -33,6 +33,9 @@ class RestingSpotTest : public game_test::RealBoardTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(LoadBoard());
+        // Put in play by hand below: no ball of its own in the cannon, and
+        // no launcher entrance locking the flippers.
+        GameLogic2d::Instance->AutoStart = false;
         StepSeconds(0.5, kFrame);
         // A game under way, flippers free and down.
         engine::Time::SetTimeScale(1.0f);
