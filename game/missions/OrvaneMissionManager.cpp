@@ -405,6 +405,8 @@ void OrvaneMissionManager::ReduceSecondFromRainbowBall() {
 
 void OrvaneMissionManager::DoRainbowTimeOut() {
     CancelInvoke("ReduceSecondFromRainbowBall");
+    // Spent: a later time box must not raise and rewrite the hidden label.
+    _rainbowRemainingSeconds = -1;
     if (Music()) Music()->PlayTimeUp();
     if (RainbowCountdownOff) RainbowCountdownOff->SetActive(true);
     if (RainbowCountdownOn) RainbowCountdownOn->SetActive(false);
