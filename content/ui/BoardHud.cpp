@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/ui/MissionStrip.h"
 #include "content/ui/PopUps.h"
 #include "content/ui/UiPieces.h"
 #include "engine/scene/Behaviour.h"
@@ -283,6 +284,7 @@ BoardHudParts BuildBoardHud(MenuLogic2d* menus) {
     MakeCanvas(parts.root, 10);
     parts.gamePanel = BuildGamePanel(parts.root->transform(), menus);
     parts.tiltButton = BuildTiltButton(parts.root->transform());
+    BuildMissionStrip(parts.root->transform());
     parts.launcher = BuildLauncher(parts.root);
     parts.startPanel = BuildStartPanel(parts.root->transform(), menus);
     // The end-of-game pop-ups and the result pop-up (content/ui/PopUps).
