@@ -142,6 +142,47 @@ TEST_F(LevelSetUpTest, AMissingTemplateStopsTheAssembly) {
     EXPECT_TRUE(LogContains("BoardBaseResources/OrvaneBase"));
 }
 
+TEST_F(LevelSetUpTest, ASelectionWithoutATemplateFallsBackToTheOpenEndedLevelOnce) {
+    AddBoard("BoardBaseResources/OrvaneBase");
+    AddBoard("BoardResources/OrvaneBoard");
+    AddLevel("Level10000_1", {});
+    SelectLevel(42, 1);
+    engine::Time::SetTimeScale(0.0f);
+    SceneLevelManager* manager = StartBoardScene();
+    EXPECT_EQ(manager->GetCurrentLevel(), 10000);
+    EXPECT_EQ(ChildNames(manager->transform()),
+              (std::vector<std::string>{"Level10000_1", "OrvaneBase", "OrvaneBoard"}));
+    EXPECT_TRUE(LogContains("LevelResources/Level42_1"));
+    // The level controller started, so time runs.
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(LevelSetUpTest, WithTheOpenEndedTemplateMissingTooTheAssemblyStops) {
+    SelectLevel(42, 1);
+    SceneLevelManager* manager = StartBoardScene();
+    EXPECT_TRUE(ChildNames(manager->transform()).empty());
+    EXPECT_TRUE(LogContains("LevelResources/Level10000_1"));
+}
+
+TEST_F(LevelSetUpTest, CompleteLevelKeepsTheBestStarsAndScore) {
+    AddLevel("Level3_1", {});
+    SelectLevel(3, 1);
+    SceneLevelManager* manager = StartBoardScene();
+    struct Case {
+        int stars;
+        int score;
+        int storedStars;
+        int storedScore;
+    } cases[] = {{2, 40000, 2, 40000}, {1, 50000, 2, 50000}, {3, 10000, 3, 50000}, {7, 90000, 3, 50000},
+                 {-1, 90000, 3, 50000}};
+    for (const Case& c : cases) {
+        manager->CompleteLevel(c.stars, c.score);
+        EXPECT_EQ(engine::Settings::GetInt("Level.003.StarsCount", -1), c.storedStars) << c.stars;
+        EXPECT_EQ(engine::Settings::GetInt("Level.003.Score", -1), c.storedScore) << c.stars;
+    }
+    EXPECT_TRUE(LogContains("Invalid stars count 7"));
+}
+
 TEST_F(LevelSetUpTest, IntroPanelHoldsTheTimeScaleAtZero) {
     struct Case {
         bool showIntro;
