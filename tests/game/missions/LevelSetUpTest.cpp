@@ -8,6 +8,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Time.h"
 #include "game/core/GlobalDeclarations.h"
+#include "game/missions/InGameTutorialsManager.h"
 #include "game/missions/LevelController.h"
 #include "game/missions/MissionSystem.h"
 #include "game/missions/SceneLevelManager.h"
@@ -236,6 +237,33 @@ TEST_F(LevelSetUpTest, NumberedLevelConfiguresTheObjectivesUnlessExternal) {
         EXPECT_EQ(MissionSystem::NumberOfIncompleteGoals(), static_cast<int>(c.objectives));
         EXPECT_EQ(MissionSystem::TargetScore, c.level == 5 ? 40000 : 70000);
     }
+}
+
+TEST_F(LevelSetUpTest, TutorialLevelsAreAnsweredFromTheFlowControllersLevelManager) {
+    InGameTutorialsManager::ResetStatics();
+    engine::Settings::SetInt("T3PUU", 1);
+    auto* tutorials = Create("InGameTutorials")->AddComponent<InGameTutorialsManager>();
+    EXPECT_TRUE(tutorials->CanSkipPowerUpUsage());
+    EXPECT_FALSE(tutorials->MissionSelectComplete());
+    // Before the flow controller has taken its level manager: false, no crash.
+    EXPECT_FALSE(tutorials->ShouldShowControlsTutorial());
+
+    auto* levels = Create("LevelManager")->AddComponent<SceneLevelManager>();
+    auto* logic = Create("GameLogic")->AddComponent<GameLogic2d>();
+    logic->LevelManager = levels;
+    struct Case {
+        int level;
+        bool controls, powerUps, missions, healBall;
+    } cases[] = {{1, true, false, false, false},  {4, false, true, false, false}, {7, false, false, true, false},
+                 {10, false, false, false, true}, {5, false, false, false, false}, {10000, false, false, false, false}};
+    for (const Case& c : cases) {
+        levels->levelNumber = c.level;
+        EXPECT_EQ(tutorials->ShouldShowControlsTutorial(), c.controls) << c.level;
+        EXPECT_EQ(tutorials->ShouldShowPowerUpUsageTutorial(), c.powerUps) << c.level;
+        EXPECT_EQ(tutorials->ShouldShowMissionsTutorial(), c.missions) << c.level;
+        EXPECT_EQ(tutorials->ShouldShowHealBallTutorial(), c.healBall) << c.level;
+    }
+    InGameTutorialsManager::ResetStatics();
 }
 
 }  // namespace

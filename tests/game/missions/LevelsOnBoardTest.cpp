@@ -13,6 +13,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/GlobalDeclarations.h"
+#include "game/missions/InGameTutorialsManager.h"
 #include "game/missions/LevelController.h"
 #include "game/missions/MissionConfig.h"
 #include "game/missions/MissionSystem.h"
@@ -31,9 +32,14 @@ constexpr double kFrame = 1.0 / 30.0;
 
 class LevelsOnBoardTest : public game_test::RealBoardTest {
 protected:
+    void TearDown() override {
+        RealBoardTest::TearDown();
+        InGameTutorialsManager::ResetStatics();
+    }
     // The board scene with "LevelNumber" (and chapter 1) stored, as the map leaves it.
     bool LoadLevel(int level) {
         game_test::ResetBoardStatics();
+        InGameTutorialsManager::ResetStatics();
         rt().Module<engine::SettingsModule>().store().Open(dataDir_.path());
         engine::Settings::SetInt("LevelNumber", level);
         engine::Settings::SetInt("ChapterNumber", 1);
@@ -84,6 +90,9 @@ TEST_F(LevelsOnBoardTest, LevelSevenOpensWithItsObjectiveAndIsWonPastSeventyThou
     EXPECT_EQ(MissionSystem::Missions, std::vector<GD::MissionType>{GD::MissionType::MakeXPoints});
     EXPECT_EQ(MissionSystem::TargetScore, 70000);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    // Level 7 is the one that explains the objectives.
+    ASSERT_NE(InGameTutorialsManager::Instance.Get(), nullptr);
+    EXPECT_TRUE(InGameTutorialsManager::Instance->ShouldShowMissionsTutorial());
 
     MenuLogic2d* menus = MenuLogic2d::Instance.Get();
     ASSERT_NE(menus, nullptr);
