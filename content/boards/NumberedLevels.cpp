@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "content/boards/NeonPieces.h"
+#include "content/effects/EffectKit.h"
 #include "content/ui/UiPieces.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MethodTable.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,8 +25,10 @@
 #include "game/core/GlobalStrings.h"
 #include "game/core/HelperMethods.h"
 #include "game/missions/LevelConfig.h"
+#include "game/missions/EndGameLight.h"
 #include "game/missions/LevelController.h"
 #include "game/missions/MissionConfig.h"
+#include "game/missions/MissionSystem.h"
 #include "game/missions/SceneLevelManager.h"
 #include "game/table/DisableAfterIntro.h"
 
@@ -101,6 +107,97 @@ GameObject* BuildIntroPanel(engine::Transform* canvas, const LevelTemplateLook& 
     return panel->gameObject();
 }
 
+// ---- The level's opening and closing ----------------------------------------
+
+// The door plate covers the whole table, so that 20 units up clears the view.
+constexpr float kDoorWidth = 16.0f;
+constexpr float kDoorHeight = 28.0f;
+constexpr float kLightSeconds = 1.0f;
+// After the win the door comes down during the ending's last camera shake,
+// shut just as the mission-complete panel opens.
+constexpr float kCloseAfterWinSeconds = 2.5f;
+
+// Plays the level's opening when its play starts and its closing once the
+// level is won; both run on the template's EndGameLight.
+class LevelCurtain : public engine::Behaviour {
+public:
+    LevelCurtain() { callbackFlags_ = kWantsUpdate; }
+    engine::Ref<orvane::EndGameLight> light;
+
+    void Start() override { Play(false); }
+    void Update() override {
+        if (_closed || !orvane::MissionSystem::IsMissionAccomplished()) return;
+        _closeIn -= engine::Time::deltaTime();
+        if (_closeIn > 0.0f) return;
+        _closed = true;
+        Play(true);
+    }
+
+private:
+    void Play(bool closing) {
+        orvane::EndGameLight* effect = light.Get();
+        if (!effect) return;
+        effect->gameObject()->SetActive(true);
+        if (closing)
+            effect->CloseLevel();
+        else
+            effect->OpenLevel();
+    }
+
+    bool _closed = false;
+    float _closeIn = kCloseAfterWinSeconds;
+};
+
+engine::Image* SideLight(engine::Transform* canvas, const char* name, float anchorX) {
+    engine::RectTransform* rect =
+        content::ui::Element(name, canvas, {anchorX, 0.5f}, {anchorX, 0.5f}, {0.0f, 0.0f}, {44.0f, 1920.0f});
+    engine::Image* image = content::ui::AddImage(rect, "GradientHorizontal", Color::White());
+    image->SetType(engine::ImageType::Filled);
+    image->SetFillMethod(engine::FillMethod::Vertical);
+    return image;
+}
+
+void BuildEndGameLight(GameObject* root) {
+    GameObject* effectObject = GameObject::Create("EndGameLight", root->transform());
+    auto* light = effectObject->AddComponent<orvane::EndGameLight>();
+    light->IntroLength = kLightSeconds;
+    light->StartLevelLight = content::ui::kCyan;
+    light->EndLevelLight = content::ui::kAmber;
+
+    GameObject* door = GameObject::Create("CabinDoor", effectObject->transform());
+    content::board::AddSprite(door, "RoundedBox", content::ui::kSteel, GlobalDeclarations::SortingLayers::BoardInternalUIPlus, 40);
+    door->transform()->SetLocalScale({kDoorWidth, kDoorHeight, 1.0f});
+    GameObject* seam = GameObject::Create("Seam", effectObject->transform());
+    seam->transform()->SetParent(door->transform(), false);
+    content::board::AddSprite(seam, "CapsuleVertical", content::ui::kCyan.WithAlpha(0.6f),
+                              GlobalDeclarations::SortingLayers::BoardInternalUIPlus, 41);
+    seam->transform()->SetLocalScale({0.02f, 0.9f, 1.0f});
+    light->CabinDoor = door;
+
+    content::fx::Burst sparks;
+    sparks.count = 40;
+    sparks.lifeMin = 0.4f;
+    sparks.lifeMax = 0.9f;
+    sparks.speedMin = 2.0f;
+    sparks.speedMax = 6.0f;
+    sparks.color = content::ui::kAmber;
+    sparks.color2 = content::ui::kIce;
+    sparks.radius = 6.0f;
+    sparks.layer = "BoardInternalUIPlus";
+    sparks.order = 42;
+    engine::ParticleSystem* burst = content::fx::AddBurst(effectObject, "Sparks", sparks);
+    burst->gameObject()->transform()->SetLocalPosition({0.0f, -12.0f, 0.0f});
+    burst->gameObject()->SetActive(false);
+    light->ParticleSystem = burst->gameObject();
+
+    GameObject* canvas = GameObject::Create("LightCanvas", effectObject->transform());
+    content::ui::MakeCanvas(canvas, 25);
+    light->LightLeft = SideLight(canvas->transform(), "LightLeft", 0.0f);
+    light->LightRight = SideLight(canvas->transform(), "LightRight", 1.0f);
+
+    root->AddComponent<LevelCurtain>()->light = light;
+}
+
 // The row's objectives as the banner's subtitle, required ones first as the
 // table lists them ("Score 70000 points", "Defeat all the enemies - Score
 // 40000 points (optional)").
@@ -156,6 +253,7 @@ GameObject* BuildLevelTemplate(const LevelTemplateLook& look) {
     level->LevelUI = BuildIntroPanel(canvas->transform(), look);
     if (engine::Transform* banner = level->LevelUI.Get()->transform()->Find("Banner"))
         root->AddComponent<orvane::DisableAfterIntro>()->GameObjectsToDisable.emplace_back(banner->gameObject());
+    if (look.withCurtain) BuildEndGameLight(root);
     return root;
 }
 
@@ -166,6 +264,7 @@ void RegisterNumberedLevels(engine::Registry& registry) {
         look.chapter = kChapter;
         look.title = "MISSION " + std::to_string(entry.level);
         look.subtitle = ObjectivesLine(*entry.row);
+        look.withCurtain = true;
         registry.AddTemplate(std::string(GlobalDeclarations::LevelResourcesFolder) + "/" +
                                  orvane::SceneLevelManager::FormatLevelName(look.level, look.chapter),
                              [look] { return BuildLevelTemplate(look); });

@@ -19,6 +19,8 @@ struct LevelTemplateLook {
     int chapter = 1;
     std::string title;
     std::string subtitle;
+    // The light-and-door effect that opens the level and closes it once won.
+    bool withCurtain = false;
 };
 
 // A level template: the LevelController on the Orvane boards and its intro
