@@ -56,7 +56,7 @@ constexpr IconRecipe kIconRecipes[] = {
     {"MissionIconEnergy", "Shard", 0x35e8ff},         {"MissionIconStars", "Star", 0xffb62e},
     {"MissionIconPoints", "Plus", 0xffd84a},          {"MissionIconWorm", "CapsuleVertical", 0xff3fd2},
     {"MissionIconSecret", "Star4", 0x8a5cff},         {"MissionIconTheater", "RoundedBox", 0xff7a1f},
-    {"MissionIconLetters", "LetterA", 0x35e8ff},      {"MissionIconMultiball", "Ball", 0xd8f6ff},
+    {"MissionIconLetters", "LetterA", 0x35e8ff},      {"MissionIconMultiball", "Circle", 0xd8f6ff},
 };
 
 Sprite Tinted(const std::string& name, const char* shape, const Color& tint) {
