@@ -30,6 +30,7 @@
 #include "game/enemies/FreezeLogic.h"
 #include "game/meta/AdManager.h"
 #include "game/meta/InventoryManager.h"
+#include "game/missions/InGameTutorialsManager.h"
 #include "game/missions/MissionSystem.h"
 #include "game/missions/OrvaneMissionManager.h"
 #include "game/missions/ProgressionController.h"
@@ -216,6 +217,7 @@ orvane::MenuLogic2d* BuildManagers() {
     Manager("BoardSettings", managers->transform())->AddComponent<orvane::BoardSettings>();
     Manager("MissionManager", managers->transform())->AddComponent<orvane::OrvaneMissionManager>();
     Manager("MissionSystem", managers->transform())->AddComponent<orvane::MissionSystem>();
+    Manager("InGameTutorials", managers->transform())->AddComponent<orvane::InGameTutorialsManager>();
     Manager("Inventory", managers->transform())->AddComponent<orvane::InventoryManager>();
     // The advertisement front: without it no reward button is ever usable.
     Manager("AdManager", managers->transform())->AddComponent<orvane::AdManager>();

@@ -1,17 +1,17 @@
 // The board HUD over the table, in canvas units (1080 x 1920, y up, centre
 // origin): the score bar along the top, the pause and tilt buttons under its
-// corners, the launcher arm, the resume countdown, the pop-ups (game over,
-// mission complete, pause with its question and shop, badge, mission card,
-// result), the layer that takes the touches while the board is left, and
-// the iris that opens and closes the board.
+// corners, the mission strip, the launcher arm, the resume countdown, the
+// pop-ups (game over, mission complete, pause with its question and shop,
+// badge, mission card, result), the layer that takes the touches while the
+// board is left, and the iris that opens and closes the board.
 #include "content/ui/BoardHud.h"
 
 #include <cmath>
 #include <string>
 
+#include "content/ui/MissionStrip.h"
 #include "content/ui/PopUps.h"
-
-#include <algorithm>
+#include "content/ui/Store.h"
 #include "content/ui/UiPieces.h"
 #include "engine/motion/AnimationClip.h"
 #include "engine/motion/Animator.h"
@@ -30,7 +30,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/GlobalStrings.h"
 #include "game/core/HelperMethods.h"
-#include "game/meta/InventoryManager.h"
 #include "game/missions/BadgeUnlockedPopUp.h"
 #include "game/missions/BadgesConfig.h"
 #include "game/missions/MissionCardPopUp.h"
@@ -534,29 +533,13 @@ GameObject* BuildMissionCardsPopUp(engine::Transform* canvas, MenuLogic2d* menus
     return popUp.root;
 }
 
-// The pause panel's shop: the coins the player holds; the store itself is on
-// the main menu.
-class CoinTotalView : public engine::Behaviour {
-public:
-    CoinTotalView() { callbackFlags_ = 0; }
-    engine::Ref<Text> label;
-    void OnEnable() override {
-        if (Text* text = label.Get()) text->SetText(std::to_string(orvane::InventoryManager::GetCoinAmount()));
-    }
-};
-
+// The pause panel's shop: the whole coin store, as on the main menu. It runs
+// while the game is frozen; its refusals open the board's result pop-up.
 GameObject* BuildMiniShopPopUp(engine::Transform* canvas, MenuLogic2d* menus) {
-    PopUpPanel popUp = BuildPopUpPanel(canvas, "MiniShopPopUp", "SHOP", {820.0f, 720.0f}, kAmber);
+    PopUpPanel popUp = BuildPopUpPanel(canvas, "MiniShopPopUp", "SHOP", {980.0f, 1560.0f}, kAmber);
     engine::Transform* box = popUp.box->transform();
-    AddLabel(Element("CoinsCaption", box, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 150.0f}, {600.0f, 50.0f}), "YOUR COINS",
-             38, kCyan);
-    AddImage(Element("Coin", box, {0.5f, 0.5f}, {0.5f, 0.5f}, {-170.0f, 60.0f}, {90.0f, 90.0f}), "Disc", kAmber);
-    auto* coins = popUp.root->AddComponent<CoinTotalView>();
-    coins->label = AddLabel(Element("Coins", box, {0.5f, 0.5f}, {0.5f, 0.5f}, {40.0f, 60.0f}, {420.0f, 110.0f}), "0",
-                            90, kAmber);
-    AddLabel(Element("Hint", box, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -70.0f}, {760.0f, 110.0f}),
-             "Spend them on power-up balls in the store of the main menu.", 38, kIce.WithAlpha(0.85f), false);
-    AddButton(Element("Back", box, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -250.0f}, {420.0f, 130.0f}), "BACK", kViolet,
+    BuildStoreFront(box, 580.0f, -620.0f);
+    AddButton(Element("Back", box, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -700.0f}, {420.0f, 120.0f}), "BACK", kViolet,
               menus, "CloseMiniShopPopUp");
     if (menus) menus->MiniShopPopUp = popUp.root;
     return popUp.root;
@@ -668,6 +651,7 @@ BoardHudParts BuildBoardHud(MenuLogic2d* menus) {
     parts.gamePanel = BuildGamePanel(parts.root->transform(), menus);
     parts.tiltButton = BuildTiltButton(parts.root->transform());
     parts.pauseButton = BuildPauseButton(parts.root->transform(), menus);
+    BuildMissionStrip(parts.root->transform());
     parts.launcher = BuildLauncher(parts.root);
     parts.resumeCountdown = BuildResumeCountdown(parts.root->transform(), menus);
     // The pop-ups, later ones over earlier ones: the end-of-game panels, the

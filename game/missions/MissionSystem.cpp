@@ -1,15 +1,16 @@
 #include "game/missions/MissionSystem.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/scene/GameObject.h"
 #include "game/core/GlobalStrings.h"
 #include "game/core/HelperMethods.h"
 #include "game/missions/OrvaneMissionManager.h"
+#include "game/meta/StoredMapProgressManager.h"
 #include "game/missions/SceneLevelManager.h"
 #include "game/table/GameLogic2d.h"
 #include "game/table/ScoreManager.h"
+#include "game/ui/MenuLogic2d.h"
 
 namespace orvane {
 
@@ -31,16 +32,18 @@ int MissionSystem::_currentRemainingEnemies = 0;
 int MissionSystem::_currencyBlockCount = 0;
 float MissionSystem::_percentageOfEnemiesDefeated = 0.0f;
 std::vector<engine::Ref<engine::GameObject>> MissionSystem::_currencyBlocks;
+bool MissionSystem::_missionEnded = false;
 
 namespace {
 
 int CurrentScore() { return ScoreManager::Instance ? ScoreManager::Instance->GetCurrentScore() : 0; }
 
-// The levels map keeps a level's stars under "Level.{0:000}.StarsCount".
-std::string LevelStarsKey(int level) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "Level.%03d.StarsCount", level);
-    return buffer;
+// A completion fraction for the bars of the pause panel and the map: nothing
+// to count (no group registered, no score target) reads as done rather than
+// as 0/0 or an infinite share.
+float Fraction(long long done, long long total) {
+    if (total <= 0) return 1.0f;
+    return std::clamp(static_cast<float>(static_cast<double>(done) / static_cast<double>(total)), 0.0f, 1.0f);
 }
 
 }  // namespace
@@ -59,6 +62,7 @@ void MissionSystem::Awake() {
     _completedMissions.clear();
     _objectivePercentage.clear();
     KillCamShown = false;
+    _missionEnded = false;
 }
 
 void MissionSystem::StartMission() {
@@ -66,7 +70,95 @@ void MissionSystem::StartMission() {
     _objectivePercentage.assign(Missions.size(), 0.0f);
 }
 
-void MissionSystem::SetGoalState(bool) {}
+void MissionSystem::SetGoalState(bool checkVictory) {
+    // Without an objective list (the open-ended level, or a level configured
+    // elsewhere) there is nothing to win.
+    if (_completedMissions.empty()) return;
+    UpdateTotalRemainingEnemies();
+    EvaluateMissionComplete(checkVictory);
+}
+
+void MissionSystem::UpdateTotalRemainingEnemies() {
+    std::string text;
+    if (TotalEnemies <= 0) {
+        _percentageOfEnemiesDefeated = 0.0f;
+        _currentRemainingEnemies = 0;
+        text = WaitingForRemainingEnemiesToBeDefeated() ? std::to_string(RemainingInvadersFromCurrentGroup())
+                                                        : std::string("INFINITE");
+    } else {
+        _percentageOfEnemiesDefeated = static_cast<float>(KillCount) / static_cast<float>(TotalEnemies);
+        // Kills beyond the level's total (clones) must not show a negative count.
+        _currentRemainingEnemies = std::max(0, TotalEnemies - KillCount);
+        text = std::to_string(_currentRemainingEnemies);
+    }
+    if (MenuLogic2d* menus = MenuLogic2d::Instance.Get()) menus->SetTotalRemainingEnemies(text);
+}
+
+void MissionSystem::EvaluateMissionComplete(bool allEnemiesDown) {
+    if (_missionAccomplished) return;
+    if (_internalMissionsAcomplished) {
+        _missionAccomplished = !DefeatRemainingEnemies || allEnemiesDown;
+    } else {
+        bool allMet = true;
+        for (std::size_t i = 0; i < _completedMissions.size(); ++i) {
+            // Objectives completed earlier are not evaluated again.
+            if (_completedMissions[i]) continue;
+            _completedMissions[i] = EvaluateMission(static_cast<int>(i), allEnemiesDown);
+            // Optional objectives never hold the level back.
+            const bool required = i < RequiredObjectives.size() && RequiredObjectives[i];
+            if (!_completedMissions[i] && required) allMet = false;
+        }
+        _internalMissionsAcomplished = allMet;
+        _missionAccomplished = allMet && (!DefeatRemainingEnemies || allEnemiesDown);
+    }
+    if (_missionAccomplished) EndMission();
+}
+
+bool MissionSystem::EvaluateMission(int index, bool allEnemiesDown) {
+    if (index < 0 || index >= static_cast<int>(Missions.size())) return false;
+    const auto i = static_cast<std::size_t>(index);
+    float* fraction = i < _objectivePercentage.size() ? &_objectivePercentage[i] : nullptr;
+    switch (Missions[i]) {
+    case MissionType::Default:
+    case MissionType::DefeatPinkEnemies:
+        if (allEnemiesDown) CheckVictory(false);
+        return _missionAccomplished;
+    case MissionType::CollectAllCoins: {
+        // Finished groups are gone from the board.
+        std::erase_if(_currencyBlocks, [](const auto& block) { return !block; });
+        const auto left = static_cast<long long>(_currencyBlocks.size());
+        if (fraction) *fraction = Fraction(_currencyBlockCount - left, _currencyBlockCount);
+        return left == 0;
+    }
+    case MissionType::MakeXPoints: {
+        const int score = CurrentScore();
+        if (fraction) *fraction = Fraction(score, TargetScore);
+        return score > TargetScore;
+    }
+    case MissionType::KillRemainingEnemies:
+    case MissionType::DefeatBoss:
+        return false;
+    }
+    return false;
+}
+
+void MissionSystem::CheckVictory(bool endMission) {
+    if (_missionAccomplished || KillCount < KillAllAmmount) return;
+    _missionAccomplished = true;
+    if (!_completedMissions.empty()) _completedMissions[0] = true;
+    if (endMission) EndMission();
+}
+
+void MissionSystem::EndMission() {
+    _missionAccomplished = true;
+    if (!_completedMissions.empty()) _completedMissions[0] = true;
+    // A second report (another path to victory in the same frame) must not
+    // start the ending, and store the board's coins, twice.
+    if (_missionEnded) return;
+    _missionEnded = true;
+    if (ScoreManager* score = ScoreManager::Instance.Get()) score->DoScoreMaintenance();
+    if (GameLogic2d* logic = GameLogic2d::Instance.Get()) logic->StartMissionCompleteProcess();
+}
 
 void MissionSystem::AddToKillAmmountIfNeeded(int ammount) {
     if (VictoryType == GlobalDeclarations::VictoryType::KillAmmount) return;
@@ -139,8 +231,9 @@ int MissionSystem::GetStarNumber() {
     if (std::all_of(_completedMissions.begin(), _completedMissions.end(), [](bool done) { return done; })) ++stars;
     if (GameLogic2d::Instance && GameLogic2d::Instance->GetRemainingBalls() > 1) ++stars;
     if (SceneLevelManager::Instance) {
-        const std::string key = LevelStarsKey(SceneLevelManager::Instance->GetCurrentLevel());
-        if (stars > HelperMethods::GetInt(key, 0)) HelperMethods::SetInt(key, stars);
+        const int level = SceneLevelManager::Instance->GetCurrentLevel();
+        if (stars > StoredMapProgressManager::StaticLoadLevelStarsCount(level))
+            StoredMapProgressManager::StaticSaveLevelStarsCount(level, stars);
     }
     return stars;
 }
@@ -164,6 +257,7 @@ void MissionSystem::ResetStatics() {
     _currencyBlockCount = 0;
     _percentageOfEnemiesDefeated = 0.0f;
     _currencyBlocks.clear();
+    _missionEnded = false;
 }
 
 }  // namespace orvane

@@ -1,10 +1,12 @@
 #pragma once
 // The objectives layer of a numbered level: its objectives and required
 // flags, the victory rule, the kill count and target, the score target and
-// the coin and energy groups still to collect. Its report, SetGoalState,
-// does nothing, so no objective is ever evaluated in play: every game ends on
-// the game-over panel. All state is class-wide and lives for the whole run;
-// waking clears the counters and the completion state.
+// the coin and energy groups still to collect. Board parts report through
+// SetGoalState, which evaluates the objectives; a level whose required
+// objectives are met ends once through the game's mission-complete sequence.
+// A board with no objective list (the open-ended level) is never won. All
+// state is class-wide and lives for the whole run; waking clears the
+// counters and the completion state.
 
 #include <optional>
 #include <string>
@@ -38,7 +40,9 @@ public:
 
     // Sizes the completion lists to Missions (all false, all 0).
     static void StartMission();
-    // Does nothing, whatever the argument.
+    // Refreshes the enemy count and evaluates the objectives; checkVictory
+    // is true when the report comes from a wiped-out formation (all enemies
+    // down). Nothing happens on a board without an objective list.
     static void SetGoalState(bool checkVictory);
     // Unless the victory rule is KillAmmount, KillAllAmmount += ammount.
     static void AddToKillAmmountIfNeeded(int ammount);
@@ -65,6 +69,16 @@ public:
     // Stars of a won level, 0 to 3; a result above the stars stored for the
     // current level is stored.
     static int GetStarNumber();
+    // ---- Evaluation.
+    // The remaining enemies of the level (never below 0) to the board menus.
+    static void UpdateTotalRemainingEnemies();
+    static void EvaluateMissionComplete(bool allEnemiesDown);
+    static bool EvaluateMission(int index, bool allEnemiesDown);
+    static void CheckVictory(bool endMission);
+    // Marks the level won and starts the mission-complete process; its side
+    // effects run once per board.
+    static void EndMission();
+
     static int CurrencyBlockCount() { return _currencyBlockCount; }
     static const std::vector<engine::Ref<engine::GameObject>>& CurrencyBlocks() { return _currencyBlocks; }
 
@@ -81,6 +95,8 @@ private:
     static int _currencyBlockCount;
     static float _percentageOfEnemiesDefeated;
     static std::vector<engine::Ref<engine::GameObject>> _currencyBlocks;
+    // EndMission has run on this board.
+    static bool _missionEnded;
 };
 
 }  // namespace orvane

@@ -405,6 +405,8 @@ void OrvaneMissionManager::ReduceSecondFromRainbowBall() {
 
 void OrvaneMissionManager::DoRainbowTimeOut() {
     CancelInvoke("ReduceSecondFromRainbowBall");
+    // Spent: a later time box must not raise and rewrite the hidden label.
+    _rainbowRemainingSeconds = -1;
     if (Music()) Music()->PlayTimeUp();
     if (RainbowCountdownOff) RainbowCountdownOff->SetActive(true);
     if (RainbowCountdownOn) RainbowCountdownOn->SetActive(false);
@@ -471,10 +473,11 @@ void OrvaneMissionManager::CountCompletion(BadgeType kind, void (*increase)()) {
         MenuLogic2d::Instance->OpenBadgeUnlockedPopUp(kind);
 }
 
-void OrvaneMissionManager::PayReward(BadgeType kind, int baseReward, engine::Sprite* icon) {
+void OrvaneMissionManager::PayReward(BadgeType kind, int baseReward, engine::Sprite* icon, bool soundBeforeReward) {
+    if (soundBeforeReward && Music()) Music()->PlayRainbowRoadActivationSound();
     const int reward = ScoreManager::ApplyMultipliers(baseReward, kind);
     AddPoints(reward);
-    if (Music()) Music()->PlayRainbowRoadActivationSound();
+    if (!soundBeforeReward && Music()) Music()->PlayRainbowRoadActivationSound();
     const bool lanesRestored = _currentMission == kind;
     if (lanesRestored) LowerLaneCovers();
     ShowBanner(0.5f, GetCompletionTextByMission(kind), icon, HelperMethods::FormatRewardText(reward, lanesRestored));
@@ -496,7 +499,7 @@ void OrvaneMissionManager::ActivateButton() {
 
 void OrvaneMissionManager::CompleteMultiBall() {
     CountCompletion(BadgeType::ActivateMultiball, &IncreaseActivateMultiball);
-    PayReward(BadgeType::ActivateMultiball, D::MultiballReward, GetMultiballIcon());
+    PayReward(BadgeType::ActivateMultiball, D::MultiballReward, GetMultiballIcon(), true);
 }
 
 void OrvaneMissionManager::ResetMultiBall() {

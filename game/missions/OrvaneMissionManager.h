@@ -221,7 +221,9 @@ private:
     // Pays the kind's reward through the multipliers, plays the activation
     // sound, lowers the lane covers when the kind is current and shows the
     // completion banner 0.5 s later.
-    void PayReward(BadgeType kind, int baseReward, engine::Sprite* icon);
+    // The multiball's activation sound comes before its reward; the others'
+    // after it.
+    void PayReward(BadgeType kind, int baseReward, engine::Sprite* icon, bool soundBeforeReward = false);
     // Reads the badge level, raises the counter, opens the badge pop-up when
     // the level rose.
     static void CountCompletion(BadgeType kind, void (*increase)());

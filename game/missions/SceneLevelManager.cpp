@@ -1,20 +1,24 @@
 #include "game/missions/SceneLevelManager.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/platform/Settings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "game/core/HelperMethods.h"
 #include "game/meta/InventoryManager.h"
+#include "game/meta/StoredMapProgressManager.h"
 #include "game/missions/LevelController.h"
 #include "game/table/BallGenerator2d.h"
 
 namespace orvane {
 
 engine::Ref<SceneLevelManager> SceneLevelManager::Instance;
+std::unique_ptr<IMapProgressManager> SceneLevelManager::_mapProgressManager;
 
 namespace {
 
@@ -73,6 +77,33 @@ void SceneLevelManager::GetLevelSettings() {
     levelNumber = HelperMethods::GetInt(kLevelNumberKey, 1);
     chapterNumber = HelperMethods::GetInt(kChapterNumberKey, 1);
     _levelPrefabName = FormatLevelName(levelNumber, chapterNumber);
+
+    // A selection with no template would leave a frozen, empty board: play
+    // the open-ended level instead (its level number with it).
+    engine::Runtime* runtime = engine::Runtime::Current();
+    const std::string path = std::string(GlobalDeclarations::LevelResourcesFolder) + "/" + _levelPrefabName;
+    if (!runtime || runtime->registry().FindTemplate(path)) return;
+    levelNumber = kOpenEndedLevel;
+    chapterNumber = kOpenEndedChapter;
+    _levelPrefabName = FormatLevelName(kOpenEndedLevel, kOpenEndedChapter);
+    engine::Log::Warning("The level template " + path + " is missing: assembling " +
+                         std::string(GlobalDeclarations::LevelResourcesFolder) + "/" + _levelPrefabName + " instead");
+}
+
+IMapProgressManager& SceneLevelManager::MapProgressManager() {
+    if (!_mapProgressManager) _mapProgressManager = std::make_unique<StoredMapProgressManager>();
+    return *_mapProgressManager;
+}
+
+void SceneLevelManager::CompleteLevel(int starsCount, int score) {
+    if (starsCount < 0 || starsCount > 3) {
+        engine::Log::Warning("Can't complete level " + std::to_string(levelNumber) + ". Invalid stars count " +
+                             std::to_string(starsCount) + ".");
+        return;
+    }
+    IMapProgressManager& progress = MapProgressManager();
+    progress.SaveLevelStarsCount(levelNumber, std::max(progress.LoadLevelStarsCount(levelNumber), starsCount));
+    progress.SaveLevelScore(levelNumber, std::max(progress.LoadLevelScore(levelNumber), score));
 }
 
 void SceneLevelManager::ReadPowersFromInventory() {
@@ -155,6 +186,9 @@ void SceneLevelManager::DestroyAllChildren(engine::Transform* parent) {
     for (engine::GameObject* child : children) engine::Destroy(child);
 }
 
-void SceneLevelManager::ResetStatics() { Instance = nullptr; }
+void SceneLevelManager::ResetStatics() {
+    Instance = nullptr;
+    _mapProgressManager.reset();
+}
 
 }  // namespace orvane

@@ -8,8 +8,11 @@
 //
 // With no selection stored the level stays 1, chapter 1, and the open-ended
 // board's template (level 10000, chapter 1) is assembled so that the scene is
-// never left empty.
+// never left empty. A stored selection whose template does not exist (an old
+// or bad "LevelNumber") falls back to the open-ended level in the same way,
+// with one log line.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,6 +26,8 @@ class Transform;
 }  // namespace engine
 
 namespace orvane {
+
+class IMapProgressManager;
 
 class SceneLevelManager : public VantorBehaviour2D {
 public:
@@ -58,6 +63,12 @@ public:
     engine::GameObject* BaseBoardObject() const;
     engine::GameObject* LevelBoardObject() const;
 
+    // For the current level keeps the larger of the stored and the given
+    // stars (0 to 3; other values are refused with a log line) and score.
+    void CompleteLevel(int starsCount, int score);
+    // The level progress store, created when first used.
+    static IMapProgressManager& MapProgressManager();
+
     void GetLevelSettings();
     void ReadPowersFromInventory();
     // Loads the level template, then the two boards it names. A template
@@ -75,6 +86,8 @@ private:
     // Instantiates folder/name at the origin as a child of this object and
     // activates it; none when the template is missing.
     engine::GameObject* PlaceTemplate(std::string_view folder, std::string_view name);
+
+    static std::unique_ptr<IMapProgressManager> _mapProgressManager;
 
     std::string _levelPrefabName;
     std::string _levelBoardPrefabName;

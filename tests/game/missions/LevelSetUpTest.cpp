@@ -8,6 +8,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Time.h"
 #include "game/core/GlobalDeclarations.h"
+#include "game/missions/InGameTutorialsManager.h"
 #include "game/missions/LevelController.h"
 #include "game/missions/MissionSystem.h"
 #include "game/missions/SceneLevelManager.h"
@@ -142,6 +143,47 @@ TEST_F(LevelSetUpTest, AMissingTemplateStopsTheAssembly) {
     EXPECT_TRUE(LogContains("BoardBaseResources/OrvaneBase"));
 }
 
+TEST_F(LevelSetUpTest, ASelectionWithoutATemplateFallsBackToTheOpenEndedLevelOnce) {
+    AddBoard("BoardBaseResources/OrvaneBase");
+    AddBoard("BoardResources/OrvaneBoard");
+    AddLevel("Level10000_1", {});
+    SelectLevel(42, 1);
+    engine::Time::SetTimeScale(0.0f);
+    SceneLevelManager* manager = StartBoardScene();
+    EXPECT_EQ(manager->GetCurrentLevel(), 10000);
+    EXPECT_EQ(ChildNames(manager->transform()),
+              (std::vector<std::string>{"Level10000_1", "OrvaneBase", "OrvaneBoard"}));
+    EXPECT_TRUE(LogContains("LevelResources/Level42_1"));
+    // The level controller started, so time runs.
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(LevelSetUpTest, WithTheOpenEndedTemplateMissingTooTheAssemblyStops) {
+    SelectLevel(42, 1);
+    SceneLevelManager* manager = StartBoardScene();
+    EXPECT_TRUE(ChildNames(manager->transform()).empty());
+    EXPECT_TRUE(LogContains("LevelResources/Level10000_1"));
+}
+
+TEST_F(LevelSetUpTest, CompleteLevelKeepsTheBestStarsAndScore) {
+    AddLevel("Level3_1", {});
+    SelectLevel(3, 1);
+    SceneLevelManager* manager = StartBoardScene();
+    struct Case {
+        int stars;
+        int score;
+        int storedStars;
+        int storedScore;
+    } cases[] = {{2, 40000, 2, 40000}, {1, 50000, 2, 50000}, {3, 10000, 3, 50000}, {7, 90000, 3, 50000},
+                 {-1, 90000, 3, 50000}};
+    for (const Case& c : cases) {
+        manager->CompleteLevel(c.stars, c.score);
+        EXPECT_EQ(engine::Settings::GetInt("Level.003.StarsCount", -1), c.storedStars) << c.stars;
+        EXPECT_EQ(engine::Settings::GetInt("Level.003.Score", -1), c.storedScore) << c.stars;
+    }
+    EXPECT_TRUE(LogContains("Invalid stars count 7"));
+}
+
 TEST_F(LevelSetUpTest, IntroPanelHoldsTheTimeScaleAtZero) {
     struct Case {
         bool showIntro;
@@ -195,6 +237,33 @@ TEST_F(LevelSetUpTest, NumberedLevelConfiguresTheObjectivesUnlessExternal) {
         EXPECT_EQ(MissionSystem::NumberOfIncompleteGoals(), static_cast<int>(c.objectives));
         EXPECT_EQ(MissionSystem::TargetScore, c.level == 5 ? 40000 : 70000);
     }
+}
+
+TEST_F(LevelSetUpTest, TutorialLevelsAreAnsweredFromTheFlowControllersLevelManager) {
+    InGameTutorialsManager::ResetStatics();
+    engine::Settings::SetInt("T3PUU", 1);
+    auto* tutorials = Create("InGameTutorials")->AddComponent<InGameTutorialsManager>();
+    EXPECT_TRUE(tutorials->CanSkipPowerUpUsage());
+    EXPECT_FALSE(tutorials->MissionSelectComplete());
+    // Before the flow controller has taken its level manager: false, no crash.
+    EXPECT_FALSE(tutorials->ShouldShowControlsTutorial());
+
+    auto* levels = Create("LevelManager")->AddComponent<SceneLevelManager>();
+    auto* logic = Create("GameLogic")->AddComponent<GameLogic2d>();
+    logic->LevelManager = levels;
+    struct Case {
+        int level;
+        bool controls, powerUps, missions, healBall;
+    } cases[] = {{1, true, false, false, false},  {4, false, true, false, false}, {7, false, false, true, false},
+                 {10, false, false, false, true}, {5, false, false, false, false}, {10000, false, false, false, false}};
+    for (const Case& c : cases) {
+        levels->levelNumber = c.level;
+        EXPECT_EQ(tutorials->ShouldShowControlsTutorial(), c.controls) << c.level;
+        EXPECT_EQ(tutorials->ShouldShowPowerUpUsageTutorial(), c.powerUps) << c.level;
+        EXPECT_EQ(tutorials->ShouldShowMissionsTutorial(), c.missions) << c.level;
+        EXPECT_EQ(tutorials->ShouldShowHealBallTutorial(), c.healBall) << c.level;
+    }
+    InGameTutorialsManager::ResetStatics();
 }
 
 }  // namespace

@@ -161,6 +161,19 @@ TEST_F(OrvaneMissionManagerCycleTest, TimeBoxExtendsOnlyARunningCountdown) {
     EXPECT_EQ(manager->RemainingSeconds(), -1);
 }
 
+TEST_F(OrvaneMissionManagerCycleTest, ATimeBoxAfterAnEarlyRainbowEndLeavesTheRainbowAlone) {
+    OrvaneMissionManager* manager = Board();
+    manager->SetRainbowBallTimer();
+    StepSeconds(5.5, 0.05);
+    // The last ball is lost: rainbow mode ends before its countdown.
+    manager->DoRainbowTimeOut();
+    const std::string shown = manager->RainbowCountdownText();
+    manager->AddSecondsToMission(30);
+    StepSeconds(1.5, 0.05);
+    EXPECT_EQ(manager->RainbowCountdownText(), shown);
+    EXPECT_LT(manager->RainbowRemainingSeconds(), 0);
+}
+
 TEST_F(OrvaneMissionManagerCycleTest, TenEnergyBallsCompleteAtTheSeventh) {
     OrvaneMissionManager* manager = Board();
     for (int i = 0; i < 10; ++i) manager->AddEnergyBall(nullptr);
