@@ -1,8 +1,8 @@
 // The title "SplashArt": deep space under a slowly shifting sky, over the rim
 // of a planet with its drifting moon, the game's name growing in and glowing
 // above it, and a START button that punches in and pulses for attention. A
-// tap anywhere else restarts the pulse. The button goes on to the board, or on
-// a first run to the flight that loads the first chapter.
+// tap anywhere else restarts the pulse. The button goes on to the main menu,
+// or on a first run to the flight that loads the first chapter.
 #include <string>
 
 #include "content/scenes/StartupLook.h"
