@@ -184,12 +184,13 @@ TEST_F(LeaderboardsControllerTest, AServiceThatNeverAnswersIsEndedByTheTimeout) 
     HelperMethods::SetInt(D::MaxScoreWithoutContinuesIsDirty, 0);
     LeaderboardsController* controller = Controller();
     SetPending(555);
+    fake_.SetRank("1000000", "1");  // no better local score to re-post
     fake_.Hold("PostScore");
     controller->SaveHighScore(0.0f);
     ASSERT_TRUE(StepUntil([&] { return controller->IsPostingHighScore(); }));
     // The engine's total timeout (30 s) ends the request; the client sets none of its own.
     ASSERT_TRUE(StepUntil([&] { return !controller->IsPostingHighScore(); }, 45.0));
-    EXPECT_TRUE(LogMentions("imed out") || LogMentions("imeout"));
+    EXPECT_TRUE(LogMentions("imed out") || LogMentions("imeout")) << ::testing::PrintToString(logLines());
     EXPECT_EQ(HelperMethods::GetInt(D::PendingScoreKey, -1), 555);
     EXPECT_EQ(Dirty(), 1);
     fake_.Release("PostScore");
