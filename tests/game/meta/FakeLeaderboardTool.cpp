@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     std::vector<orvane_test::FakeLeaderboardService::Row> weekly;
     for (int i = 1; i <= 23; ++i) weekly.push_back({"Pilot" + std::to_string(i), std::to_string(100000 - i * 1000), "android"});
     service.SetBoard("orv_generalHSKSNOContinues_week", weekly);
-    service.SetRank("0", "?");
+    service.SetRank("0", "7");
     std::fprintf(stdout, "Leaderboard stand-in on %s\n", service.endpoint().c_str());
     std::fflush(stdout);
     while (!g_stop) pause();
