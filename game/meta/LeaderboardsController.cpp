@@ -84,6 +84,33 @@ struct CancelOnExit {
         if (request && !request->IsDone()) request->Cancel();
     }
 };
+
+// The compiled default names a host under example.com, which is reserved for
+// examples and never runs a service: fail such requests here, at once, rather
+// than look the name up (and never send a token towards it).
+bool IsPlaceholderService(const std::string& url) {
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return false;
+    const std::size_t start = scheme + 3;
+    const std::size_t end = url.find_first_of(":/", start);
+    std::string host = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::transform(host.begin(), host.end(), host.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    static constexpr std::string_view kReserved = "example.com";
+    return host == kReserved ||
+           (host.size() > kReserved.size() && host.compare(host.size() - kReserved.size(), kReserved.size(), kReserved) == 0 &&
+            host[host.size() - kReserved.size() - 1] == '.');
+}
+
+std::shared_ptr<engine::HttpRequest> Post(const std::string& method, engine::HttpFields fields) {
+    const std::string url = LeaderboardsController::Endpoint() + method;
+    if (IsPlaceholderService(url)) {
+        for (auto& field : fields) std::fill(field.second.begin(), field.second.end(), '\0');
+        return engine::HttpClient::MakeFailed(engine::HttpErrorKind::RefusedUrl,
+                                              "No leaderboard service is set up (\"ApiEndpoint\"); " + method + " not sent.");
+    }
+    return engine::PostForm(url, std::move(fields));
+}
 }  // namespace
 
 void LeaderboardsController::ResetStatics() { Instance = nullptr; }
@@ -363,7 +390,7 @@ engine::Routine LeaderboardsController::_LoginFromService(std::string username, 
                                                           LoginCallback callback, float delay) {
     co_await engine::WaitForSeconds(delay);
     std::shared_ptr<engine::HttpRequest> request =
-        engine::PostForm(Endpoint() + D::ApiLoginMethod, {{"username", username}, {"password", password}});
+        Post(D::ApiLoginMethod, {{"username", username}, {"password", password}});
     // The typed password is needed for this one request only.
     std::fill(password.begin(), password.end(), '\0');
     password.clear();
@@ -421,8 +448,8 @@ engine::Routine LeaderboardsController::_LoginFromService(std::string username, 
 engine::Routine LeaderboardsController::_RetrieveScoresFromService(std::string leaderboardName,
                                                                    LeaderboardType leaderboardType, float delay) {
     co_await engine::WaitForSeconds(delay);
-    std::shared_ptr<engine::HttpRequest> request = engine::PostForm(
-        Endpoint() + D::ApiRetrieveScoresMethod, {{"leaderboard", leaderboardName}, {"offset", "0"}, {"count", "50"}});
+    std::shared_ptr<engine::HttpRequest> request = Post(
+        D::ApiRetrieveScoresMethod, {{"leaderboard", leaderboardName}, {"offset", "0"}, {"count", "50"}});
     CancelOnExit cancel{request};
     co_await engine::WaitFor(*request);
     if (!request->succeeded()) {
@@ -471,7 +498,7 @@ engine::Routine LeaderboardsController::_PostScoreToService(float delay) {
     const int score = OrvaneMissionManager::GetPendingScore();
     const std::string scoreText = std::to_string(score);
     std::shared_ptr<engine::HttpRequest> request =
-        engine::PostForm(Endpoint() + D::ApiPostScoreMethod,
+        Post(D::ApiPostScoreMethod,
                          {{"username", engine::Settings::GetString(D::PlayerIdKey, "")},
                           {"password", Token()},
                           {"platform", D::APIPlatform},
@@ -503,8 +530,8 @@ engine::Routine LeaderboardsController::_GetRankFromService(std::string leaderbo
                                                             LeaderboardType leaderboardType, float delay) {
     co_await engine::WaitForSeconds(delay);
     if (!IsPlayerLoggedIn()) co_return;
-    std::shared_ptr<engine::HttpRequest> request = engine::PostForm(
-        Endpoint() + D::ApiGetRankMethod, {{"username", engine::Settings::GetString(D::PlayerIdKey, "")},
+    std::shared_ptr<engine::HttpRequest> request = Post(
+        D::ApiGetRankMethod, {{"username", engine::Settings::GetString(D::PlayerIdKey, "")},
                                            {"password", Token()},
                                            {"leaderboard", leaderboardName}});
     CancelOnExit cancel{request};

@@ -450,3 +450,27 @@ TEST_F(LeaderboardsControllerTest, TheCachedStandingShowsBeforeAnyAnswer) {
 
 }  // namespace
 }  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST_F(LeaderboardsControllerTest, WithTheDefaultAddressNothingIsSentAndEverythingFails) {
+    engine::Settings::DeleteKey(LeaderboardsController::ApiEndpointKey);
+    LogIn();
+    SetPending(64);
+    LeaderboardsController* controller = Controller();
+    std::optional<std::string> answer;
+    controller->AttemptLogin("jane", "typed-secret-pw", [&](const std::string& text) { answer = text; });
+    ASSERT_TRUE(StepUntil([&] {
+        return answer.has_value() && controller->IsLeaderboardError(Type::Weekly) &&
+               controller->IsLeaderboardError(Type::Alltime) && controller->IsLeaderboardError(Type::Monthly);
+    }));
+    EXPECT_EQ(*answer, "LOG IN FAILED");
+    EXPECT_TRUE(LogMentions("No leaderboard service is set up"));
+    EXPECT_EQ(HelperMethods::GetInt(D::PendingScoreKey, -1), 64);
+    EXPECT_EQ(Dirty(), 1);
+    EXPECT_TRUE(fake_.Requests().empty());
+}
+
+}  // namespace
+}  // namespace orvane
