@@ -30,6 +30,8 @@ constexpr const char* kGuestPrefix = "Guest";
 constexpr int kGuestFirst = 1;
 constexpr int kGuestEnd = 100000;
 constexpr const char* kRequiredEndpointEnding = "Leaderboards/";
+// One line a run about an unusable stored address is enough.
+bool g_loggedUnusableEndpoint = false;
 
 std::optional<std::int32_t> ParseInt32(const std::string& text) {
     std::int32_t value = 0;
@@ -113,7 +115,10 @@ std::shared_ptr<engine::HttpRequest> Post(const std::string& method, engine::Htt
 }
 }  // namespace
 
-void LeaderboardsController::ResetStatics() { Instance = nullptr; }
+void LeaderboardsController::ResetStatics() {
+    Instance = nullptr;
+    g_loggedUnusableEndpoint = false;
+}
 
 std::string LeaderboardsController::Endpoint() {
     const std::string stored = engine::Settings::GetString(ApiEndpointKey, "");
@@ -122,9 +127,8 @@ std::string LeaderboardsController::Endpoint() {
     const std::string_view ending = kRequiredEndpointEnding;
     const bool endsRight = stored.size() >= ending.size() && stored.compare(stored.size() - ending.size(), ending.size(), ending) == 0;
     if (why.empty() && endsRight) return stored;
-    static bool logged = false;  // once a run is enough
-    if (!logged) {
-        logged = true;
+    if (!g_loggedUnusableEndpoint) {
+        g_loggedUnusableEndpoint = true;
         engine::Log::Warning(std::string("The stored leaderboard address is not usable (") +
                              (why.empty() ? "it must end in \"Leaderboards/\"" : why) + "); using the default.");
     }
