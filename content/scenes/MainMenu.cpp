@@ -15,6 +15,7 @@
 #include "content/scenes/MainMenu.h"
 #include "content/scenes/StartupLook.h"
 #include "content/scenes/StartupScenes.h"
+#include "content/ui/LeaderboardPopUps.h"
 #include "content/ui/PopUps.h"
 #include "content/ui/Store.h"
 #include "content/ui/UiPieces.h"
@@ -349,17 +350,11 @@ GameObject* BuildMiniShopPopUp(engine::Transform* canvas, OrvaneMainMenuManager*
 }
 
 GameObject* BuildLogInPopUp(engine::Transform* canvas, OrvaneMainMenuManager* menu) {
-    ui::PopUpPanel popUp = ui::BuildPopUpPanel(canvas, "LogInPopUp", "LOG IN", {860.0f, 820.0f}, kViolet);
-    BoxText("Offline", popUp, {0.0f, 90.0f}, {740.0f, 240.0f},
-            "Log in to post your best score to the leaderboards. No account yet?", 44, ui::kIce);
-    ui::AddButton(InBox("Register", popUp, {0.0f, -100.0f}, {420.0f, 120.0f}), "REGISTER", kCyan, menu,
-                  "RedirectToRegister");
-    AddMenuClose(popUp, menu, "CloseLogInPopUp", -270.0f);
-    return popUp.root;
+    return ui::BuildLogInPopUp(canvas, menu);
 }
 
 // The three best pilots, a digit a slot.
-void BuildScoreRows(const ui::PopUpPanel& popUp) {
+[[maybe_unused]] void BuildScoreRows(const ui::PopUpPanel& popUp) {
     RectTransform* list = InBox("ScoreList", popUp, {0.0f, 60.0f}, {820.0f, 480.0f});
     auto* scores = list->gameObject()->AddComponent<orvane::ScoreList>();
     const char* rows[] = {"FirstScore", "SecondScore", "ThirdScore"};
@@ -391,10 +386,7 @@ void BuildScoreRows(const ui::PopUpPanel& popUp) {
 }
 
 GameObject* BuildLeaderBoardsPopUp(engine::Transform* canvas, OrvaneMainMenuManager* menu) {
-    ui::PopUpPanel popUp = ui::BuildPopUpPanel(canvas, "LeaderBoardsPopUp", "LEADERBOARDS", {940.0f, 1000.0f}, kViolet);
-    BuildScoreRows(popUp);
-    AddMenuClose(popUp, menu, "CloseLeaderboardsPopUp", -380.0f);
-    return popUp.root;
+    return ui::BuildLeaderBoardsPopUp(canvas, menu);
 }
 
 // The best score, and the nine kinds of mission a board hands out. The list

@@ -27,6 +27,8 @@
 #include "game/table/GameLogic2d.h"
 #include "game/ui/LevelPanelManager.h"
 #include "game/ui/MenuLogic2d.h"
+#include "game/meta/LeaderboardPopUp.h"
+#include "game/meta/LogInPopUp.h"
 #include "game/ui/OrvaneMainMenuManager.h"
 #include "game/ui/RankMirror.h"
 #include "game/ui/ScoreList.h"
@@ -108,7 +110,8 @@ TEST_F(MainMenuSceneTest, TheSceneIsComplete) {
         EXPECT_EQ(panel->PopUpType, GlobalDeclarations::PopUpType::StartLevel) << (*popUp)->name();
     }
     EXPECT_NE(menu->StatsPopUp->GetComponent<StatsPopUp>(), nullptr);
-    EXPECT_NE(menu->LeaderBoardsPopUp->GetComponentInChildren<ScoreList>(true), nullptr);
+    EXPECT_NE(menu->LeaderBoardsPopUp->GetComponent<LeaderboardPopUp>(), nullptr);
+    EXPECT_NE(menu->LogInPopUp->GetComponent<LogInPopUp>(), nullptr);
 
     // The managers that let the menu run as the first scene.
     EXPECT_TRUE(MusicManager::Instance);
@@ -207,7 +210,7 @@ TEST_F(MainMenuSceneTest, EachMenuButtonOpensItsPopUpAndItsCloseButtonClosesIt) 
     EXPECT_EQ(ActiveScene(), "MainMenu");
 }
 
-TEST_F(MainMenuSceneTest, TheStatisticsAndScoreListFillFromTheRealPopUps) {
+TEST_F(MainMenuSceneTest, TheStatisticsAndLeaderboardsPopUpsAreTheRealOnes) {
     engine::Settings::SetInt("DWorm", 3);
     engine::Settings::SetInt("MaxScoreNoCont", 81500);
     OrvaneMainMenuManager* menu = LoadMenu();
@@ -219,11 +222,12 @@ TEST_F(MainMenuSceneTest, TheStatisticsAndScoreListFillFromTheRealPopUps) {
     EXPECT_EQ(Label(stats->SecretMissionsLabel), "0");
 
     menu->OpenLeaderboardsPopUp();
-    engine::Transform* first = menu->LeaderBoardsPopUp->transform()->Find("Box/ScoreList/FirstScore");
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->Find("Name")->gameObject()->GetComponent<engine::Text>()->text(), "Pelna");
-    EXPECT_EQ(first->Find("Score/PointsSlot (3)/Value")->gameObject()->GetComponent<engine::Text>()->text(), "5");
-    EXPECT_EQ(first->Find("Score/PointsSlot (4)/Value")->gameObject()->GetComponent<engine::Text>()->text(), "4");
+    // The leaderboards pop-up opens on the weekly board, loading.
+    auto* board = menu->LeaderBoardsPopUp->GetComponent<LeaderboardPopUp>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->selected(), GlobalDeclarations::LeaderboardType::Weekly);
+    EXPECT_EQ(board->Pages.size(), 5u);
+    EXPECT_TRUE(board->LoadingIndicator && board->LoadingIndicator->activeInHierarchy());
 }
 
 TEST_F(MainMenuSceneTest, LeavingTheBoardLandsOnTheMenuAndLaunchBringsItBack) {
