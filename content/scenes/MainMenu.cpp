@@ -353,9 +353,9 @@ GameObject* BuildLogInPopUp(engine::Transform* canvas, OrvaneMainMenuManager* me
     return ui::BuildLogInPopUp(canvas, menu);
 }
 
-// The three best pilots, a digit a slot.
-[[maybe_unused]] void BuildScoreRows(const ui::PopUpPanel& popUp) {
-    RectTransform* list = InBox("ScoreList", popUp, {0.0f, 60.0f}, {820.0f, 480.0f});
+// The studio's three best pilots, a digit a slot, centred at `y` in the box.
+void BuildScoreRows(const ui::PopUpPanel& popUp, float y) {
+    RectTransform* list = InBox("ScoreList", popUp, {0.0f, y}, {820.0f, 480.0f});
     auto* scores = list->gameObject()->AddComponent<orvane::ScoreList>();
     const char* rows[] = {"FirstScore", "SecondScore", "ThirdScore"};
     const Color medals[] = {kAmber, ui::kIce, Color::FromHex(0xd08a4e)};
@@ -425,7 +425,7 @@ GameObject* BuildMissionCardsPopUp(engine::Transform* canvas, OrvaneMainMenuMana
 }
 
 GameObject* BuildCreditsPopUp(engine::Transform* canvas, OrvaneMainMenuManager* menu) {
-    ui::PopUpPanel popUp = ui::BuildPopUpPanel(canvas, "CreditsPopUp", "CREDITS", {900.0f, 1260.0f}, kMagenta);
+    ui::PopUpPanel popUp = ui::BuildPopUpPanel(canvas, "CreditsPopUp", "CREDITS", {900.0f, 1720.0f}, kMagenta);
     struct Line {
         const char* role;
         const char* names;
@@ -434,13 +434,17 @@ GameObject* BuildCreditsPopUp(engine::Transform* canvas, OrvaneMainMenuManager* 
                  {"ART AND SOUND", "Drawn and played in code"},
                  {"THANKS", "Every pilot who backed Korvessa"}};
     for (int i = 0; i < 6; ++i) {
-        const float y = 340.0f - static_cast<float>(i) * 130.0f;
+        const float y = 620.0f - static_cast<float>(i) * 118.0f;
         ui::AddLabel(InBox(std::string("Role") + std::to_string(i + 1), popUp, {0.0f, y + 28.0f}, {780.0f, 50.0f}),
                      lines[i].role, 34, kMagenta);
         BoxText(std::string("Names") + std::to_string(i + 1), popUp, {0.0f, y - 26.0f}, {780.0f, 60.0f},
                 lines[i].names, 40, ui::kIce);
     }
-    AddMenuClose(popUp, menu, "CloseCreditsPopUp", -510.0f);
+    // The scores the studio's own pilots left on the table: a mark to beat.
+    ui::AddLabel(InBox("StudioBestCaption", popUp, {0.0f, -72.0f}, {780.0f, 50.0f}), "THE STUDIO'S BEST", 34,
+                 kMagenta);
+    BuildScoreRows(popUp, -360.0f);
+    AddMenuClose(popUp, menu, "CloseCreditsPopUp", -740.0f);
     return popUp.root;
 }
 

@@ -228,6 +228,16 @@ TEST_F(MainMenuSceneTest, TheStatisticsAndLeaderboardsPopUpsAreTheRealOnes) {
     EXPECT_EQ(board->selected(), GlobalDeclarations::LeaderboardType::Weekly);
     EXPECT_EQ(board->Pages.size(), 5u);
     EXPECT_TRUE(board->LoadingIndicator && board->LoadingIndicator->activeInHierarchy());
+
+    // The credits close on the studio's best, filled as the pop-up opens.
+    menu->OpenCreditsPopUp();
+    Step(2, kFrame);
+    const ScoreList* studio = menu->CreditsPopUp->GetComponentInChildren<ScoreList>();
+    ASSERT_NE(studio, nullptr);
+    ASSERT_TRUE(studio->FirstScore);
+    const engine::Transform* name = studio->FirstScore->transform()->Find("Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(Label(engine::Ref<engine::Text>(name->gameObject()->GetComponent<engine::Text>())), "Pelna");
 }
 
 TEST_F(MainMenuSceneTest, LeavingTheBoardLandsOnTheMenuAndLaunchBringsItBack) {
