@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "content/Content.h"
+#include "content/templates/TableTemplates.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/AnimationsManager.h"
@@ -79,19 +80,36 @@ TEST_F(SaverBallBoardTest, RaisedSaverHoldsAFallingBallAboveTheDrainForItsTime) 
     ASSERT_NE(barrier, nullptr);
     EXPECT_TRUE(barrier->activeInHierarchy());
 
-    engine::GameObject* ball = Create("Ball");
-    ball->SetLayer(GlobalDeclarations::Layers::Ball);
-    ball->transform()->SetPosition({0.0f, -11.0f, 0.0f});
-    ball->AddComponent<engine::Rigidbody2D>();
-    ball->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
+    // A ball as the board serves it: a bare body would fall asleep or rest
+    // where a real ball, which never sleeps, rolls on. A lost ball is
+    // destroyed or taken back, so it is held by handle.
+    const engine::Ref<engine::GameObject> ball(
+        engine::Instantiate(content::kBallTemplate, {0.0f, -11.0f, 0.0f}, engine::QuaternionIdentity()));
+    ASSERT_TRUE(ball.Get());
+    const auto inPlayAbove = [&ball](float y) {
+        const engine::GameObject* b = ball.Get();
+        return b && b->activeInHierarchy() && b->transform()->position().y > y;
+    };
 
-    StepSeconds(10.0);
+    // Held for the saver's whole time: the ball never reaches the drain.
+    bool held = true;
+    for (int i = 0; i < 100 && held; ++i) {
+        StepSeconds(0.1);
+        held = inPlayAbove(-12.8f);
+    }
+    EXPECT_TRUE(held) << "the ball went through the saver";
     EXPECT_TRUE(root->activeSelf());
-    EXPECT_GT(ball->transform()->position().y, -12.8f) << "the ball went through the saver";
 
+    // Then let go: the saver goes and, with no flipper pressed, the ball
+    // (which the kick zones may have sent back up the table) drains.
     StepSeconds(6.0);
     EXPECT_FALSE(root->activeSelf());
-    EXPECT_LT(ball->transform()->position().y, -12.8f) << "the ball stayed up after the saver went";
+    bool drained = false;
+    for (int i = 0; i < 300 && !drained; ++i) {
+        StepSeconds(0.1);
+        drained = !inPlayAbove(-12.8f);
+    }
+    EXPECT_TRUE(drained) << "the ball stayed up after the saver went";
 }
 
 }  // namespace
