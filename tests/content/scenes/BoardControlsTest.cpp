@@ -95,13 +95,13 @@ TEST_F(BoardControlsTest, TheShotGoesTheWayTheFingerDrags) {
         SCOPED_TRACE(side > 0.0f ? "drag right" : "drag left");
         if (side < 0.0f) {
             // The next ball: once the saver is down, put this one into the
-            // drain (left to itself on this table it stays up for minutes)
-            // and wait for the arm again.
+            // drain if it is still up (left to itself on this table it can
+            // stay up for minutes) and wait for the arm again.
             Seconds(16.0);
-            engine::Rigidbody2D* first = MainBallBody();
-            ASSERT_NE(first, nullptr);
-            first->transform()->SetPosition({content::board::kDrainCentre.x, content::board::kDrainCentre.y, 0.0f});
-            first->SetVelocity({0.0f, -2.0f});
+            if (engine::Rigidbody2D* first = MainBallBody()) {
+                first->transform()->SetPosition({content::board::kDrainCentre.x, content::board::kDrainCentre.y, 0.0f});
+                first->SetVelocity({0.0f, -2.0f});
+            }
             ASSERT_TRUE(StepUntil([] { return BallsInPlay() == 0; }, 5.0)) << "the ball never drained";
             ASSERT_TRUE(StepUntil([] { return RobotArmAnimation::Instance->IsTouchRegistered(); }, 12.0));
         }
