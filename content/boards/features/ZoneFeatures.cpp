@@ -68,6 +68,7 @@ constexpr float kLaunchAreaHeight = 3.2f;
 constexpr float kCarrierBelowArch = 0.8f;
 constexpr float kCarrierHeight = 0.6f;
 constexpr int kCarrierArcPoints = 9;
+constexpr int kCarrierFirstArcPoint = 2;
 constexpr float kCarrySeconds = 1.0f;
 // A post's push, as an impulse on the ball (mass 2.2): straight up at about
 // 16 units a second.
@@ -161,9 +162,9 @@ void BuildOrbitZones(Transform* board, Transform* zones) {
         dampen->GetComponent<orvane::SpeedDampen>()->DampenDirection = GlobalDeclarations::HorizontalDirection::Right;
 }
 
-// The carrier's path runs along the middle of the orbit lane: up the rest of
-// the left lane, over the arch halfway between the rail's arc and the top
-// arch, and down to the top of the right lane.
+// The carrier's path runs along the middle of the orbit lane, over the arch
+// halfway between the rail's arc and the top arch, down to the top of the
+// right lane.
 void BuildOrbitCarrier(Transform* zones) {
     const OrbitLane left = LeftOrbitLane();
     const float laneTop = kLeftOrbitRail[1].y;
@@ -184,11 +185,14 @@ void BuildOrbitCarrier(Transform* zones) {
         point->AddComponent<orvane::Point>();
         carry->Path.emplace_back(point->transform());
     };
-    addPoint(0, {left.centre.x, laneTop - kCarrierBelowArch});
-    for (int i = 0; i < kCarrierArcPoints; ++i) {
+    // The carry leaves the ball's body as it is, so a ball that falls into
+    // the carrier keeps falling under the carry: the path starts well up
+    // the arch, out of the carrier's reach for a frame of that fall, or
+    // each frame's fall would bring it back in to start the carry again.
+    for (int i = kCarrierFirstArcPoint; i < kCarrierArcPoints; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(kCarrierArcPoints - 1);
         const float angle = (180.0f - 180.0f * t) * engine::Mathf::Deg2Rad;
-        addPoint(i + 1, {centre.x + radii.x * std::cos(angle), centre.y + radii.y * std::sin(angle)});
+        addPoint(i, {centre.x + radii.x * std::cos(angle), centre.y + radii.y * std::sin(angle)});
     }
 }
 
