@@ -119,44 +119,16 @@ public:
         }
     }
 
-    // A line is solid from both sides, yet a ball rolling along it must not
-    // catch on the corners between its segments: a two-sided segment also
-    // answers for its end point, and where the line bends gently that
-    // corner pushes back against the neighbouring segment's face and can
-    // hold a ball still. So each segment is laid twice, once facing each
-    // side, as one-sided edges that know their neighbours (Box2D's ghost
-    // vertices), which leave a shared corner to the segment that owns it.
     void AddEdges(std::span<const Vector2> points, float radius) override {
         const float skin = b2_polygonRadius + radius * Scale();
-
-        // Mapped points, with those closer than a weld dropped.
-        std::vector<b2Vec2> line;
-        line.reserve(points.size());
-        for (Vector2 p : points) {
-            const b2Vec2 q = ToB2(record_.mapping.Map(p));
-            if (!line.empty() && b2Distance(line.back(), q) < kWeldDistance) continue;
-            line.push_back(q);
-        }
-        if (line.size() < 2) return;
-        const bool closed = line.size() > 3 && b2Distance(line.front(), line.back()) < kWeldDistance;
-        if (closed) line.pop_back();
-
-        const std::size_t n = line.size();
-        const std::size_t segments = closed ? n : n - 1;
-        for (std::size_t i = 0; i < segments; ++i) {
-            const b2Vec2 a = line[i];
-            const b2Vec2 b = line[(i + 1) % n];
-            // An open line's ends continue straight on, so nothing is hidden there.
-            const b2Vec2 before = (closed || i > 0) ? line[(i + n - 1) % n] : a + (a - b);
-            const b2Vec2 after = (closed || i + 2 < n) ? line[(i + 2) % n] : b + (b - a);
-            b2EdgeShape front;
-            front.SetOneSided(before, a, b, after);
-            front.m_radius = skin;
-            Add(front);
-            b2EdgeShape back;
-            back.SetOneSided(after, b, a, before);
-            back.m_radius = skin;
-            Add(back);
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            const b2Vec2 a = ToB2(record_.mapping.Map(points[i]));
+            const b2Vec2 b = ToB2(record_.mapping.Map(points[i + 1]));
+            if (b2Distance(a, b) < kWeldDistance) continue;
+            b2EdgeShape shape;
+            shape.SetTwoSided(a, b);
+            shape.m_radius = skin;
+            Add(shape);
         }
     }
 

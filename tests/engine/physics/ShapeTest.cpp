@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <ostream>
-#include <vector>
+
+#include <cmath>
 
 #include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/ConvexDecomposition.h"
@@ -145,34 +145,6 @@ TEST_F(ShapeTest, LinesStopBallsFromBothSides) {
     FixedSteps(20);
     EXPECT_GT(Position(fromAbove).y, 0.0f);
     EXPECT_LT(Position(fromBelow).y, 0.0f);
-}
-
-TEST_F(ShapeTest, ABallBesideAGentleBendInALineRollsOnFromEitherSide) {
-    // The top of an ellipse drawn as a line: each bend is a few degrees. A
-    // ball laid just beside a corner, on the gentler segment, must roll
-    // away rather than sit between that face and the next segment's end.
-    Physics2D::SetGravity({0, -18.6f});
-    std::vector<Vector2> arc;
-    for (int i = 0; i <= 6; ++i) {
-        const float angle = (67.5f + 7.5f * static_cast<float>(i)) * 3.14159265f / 180.0f;
-        arc.push_back({5.95f * std::cos(angle), 3.35f * std::sin(angle) - 3.35f});
-    }
-    GameObject* line = Create("Line");
-    line->AddComponent<EdgeCollider2D>()->SetPoints(arc);
-    for (const float x : {-0.744f, 0.744f}) {
-        SCOPED_TRACE(x);
-        GameObject* ball = Ball("Ball", {x, 0.47f}, 0.47f);
-        int steps = 0;
-        while (steps < 150 && std::fabs(Position(ball).x - x) <= 0.5f) {
-            FixedSteps(1);
-            ++steps;
-        }
-        EXPECT_GT(std::fabs(Position(ball).x - x), 0.5f) << "still at " << Position(ball).x;
-        // Rolling along the line, not through it.
-        EXPECT_GT(Position(ball).y, 0.0f);
-        Destroy(ball);
-        FixedSteps(1);
-    }
 }
 
 // ---- Hinges -----------------------------------------------------------------------

@@ -94,10 +94,6 @@ TEST_F(RestingSpotTest, ABallAtAFormerRestingSpotMovesOnWithinThreeSecondsOfAFli
         {"at the foot of the left outlane, on the saver's arm", {-6.9f, -8.2f}, false, false, true},
         // Where the wall flipper once squeezed a ball past the wall's line.
         {"just behind the left wall's line", {-7.68f, -2.5f}, false, false, false},
-        // Where a ball that came over the top too slowly sat for good, just
-        // beside the orbit rail's corner left of its apex.
-        {"on the orbit rail, left of its apex", {-0.744f, 12.45f}, false, false, false},
-        {"on the orbit rail, right of its apex", {0.744f, 12.45f}, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
