@@ -275,9 +275,12 @@ TEST_F(MainMenuLeaderboardsTest, PostingShowsOnEveryBoard) {
     fake_.Hold("PostScore");
     client_->SaveHighScore(0.0f);
     ASSERT_TRUE(StepUntil([&] { return fake_.HeldCount() == 1; }));
-    for (void (LeaderboardPopUp::*select)() :
-         {&LeaderboardPopUp::SetAllTimeEnabled, &LeaderboardPopUp::SetMonthlyEnabled, &LeaderboardPopUp::SetWeeklyEnabled}) {
-        (board_->*select)();
+    LeaderboardPopUp* board = board_;
+    const std::function<void()> selects[] = {[board] { board->SetAllTimeEnabled(); },
+                                             [board] { board->SetMonthlyEnabled(); },
+                                             [board] { board->SetWeeklyEnabled(); }};
+    for (const std::function<void()>& select : selects) {
+        select();
         Step();
         EXPECT_TRUE(Active(board_->PostingHighScore));
     }

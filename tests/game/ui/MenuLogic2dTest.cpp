@@ -254,8 +254,11 @@ TEST_F(MenuLogic2dTest, QuitWithoutAConfirmPanelLeavesForTheMainMenu) {
     menus->PressMenuButton();
     EXPECT_TRUE(menus->IsClosingScene());
     EXPECT_EQ(menus->NextSceneToLoad(), "MainMenu");
+}
 
-    // With a confirm panel the question comes first.
+// With a confirm panel the question comes first. (A board of its own: the
+// quit above takes the scene, and every menu in it, away.)
+TEST_F(MenuLogic2dTest, ARestartWithAConfirmPanelAsksFirst) {
     MenuLogic2d* second = Menus();
     second->CancelConfirmPanel = Create("Confirm");
     second->PressRefreshButton();
