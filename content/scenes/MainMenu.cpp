@@ -498,7 +498,7 @@ void BuildMainMenu() {
     BuildSpaceBackdrop(nullptr);
     BuildTwinklingStars(nullptr);
     BuildPlanet("Planet", nullptr, {0.0f, -17.0f, 0.0f}, 22.0f, Color::FromHex(0x0d1638), kViolet);
-    BuildPlanet("Moon", nullptr, {3.35f, 3.75f, 0.0f}, 0.8f, Color::FromHex(0x4a2f7a), kMagenta);
+    BuildMoon("Moon", {3.35f, 3.75f, 0.0f}, 0.8f);
     BuildTitle();
 
     GameObject* managers = MakeObject("Managers", nullptr);

@@ -27,7 +27,6 @@
 #include "game/core/Blink.h"
 #include "game/core/EnableButtonDelayed.h"
 #include "game/core/LerpUIImageAlpha.h"
-#include "game/core/PositionLerp.h"
 #include "game/core/ScaleLerp.h"
 #include "game/core/GlobalDeclarations.h"
 #include "game/core/PressStartButton.h"
@@ -127,26 +126,6 @@ void BuildSkyWash() {
                                 Color(0.05f, 0.12f, 0.30f, 1.0f)};
 }
 
-// The little moon is a lit world of its own, drifting on its orbit, not a
-// ring floating in space.
-void BuildMoon() {
-    GameObject* moon =
-        BuildPlanet("Moon", nullptr, {-3.0f, -1.6f, 0.0f}, 1.3f, Color::FromHex(0x6b4fb0), kViolet.WithAlpha(0.8f));
-    // Its lit side faces the title's star; the far side is in shadow.
-    GameObject* shade = MakeObject("Shade", moon->transform(), {0.16f, -0.14f, 0.0f});
-    AddSprite(shade, "Disc", Color::FromHex(0x1a0f33, 0.75f), GlobalDeclarations::SortingLayers::BackgroundElements, 6,
-              {0.78f, 0.78f});
-    for (const engine::Vector3 crater : {engine::Vector3(-0.18f, 0.12f, 0.0f), engine::Vector3(0.05f, 0.26f, 0.0f)}) {
-        GameObject* pit = MakeObject("Crater", moon->transform(), crater);
-        AddSprite(pit, "Disc", Color::FromHex(0x8f76d6, 0.8f), GlobalDeclarations::SortingLayers::BackgroundElements, 7,
-                  {0.14f, 0.14f});
-    }
-    auto* orbit = moon->AddComponent<orvane::PositionLerp>();
-    orbit->StartVariation = {-0.15f, -0.25f, 0.0f};
-    orbit->EndVariation = {0.15f, 0.25f, 0.0f};
-    orbit->LerpDuration = 12.0f;
-}
-
 void BuildStartButton(engine::Transform* canvas) {
     // Behind the button: a tap anywhere else restarts the button's pulse.
     engine::RectTransform* catcher = FullScreenElement("TouchAnywhere", canvas);
@@ -215,7 +194,7 @@ void BuildSplashArt() {
     BuildSkyWash();
     BuildTwinklingStars(nullptr);
     BuildPlanet("Planet", nullptr, {0.0f, -15.5f, 0.0f}, 20.0f, Color::FromHex(0x0d1638), kCyan);
-    BuildMoon();
+    BuildMoon("Moon", {-3.0f, -1.6f, 0.0f}, 1.3f);
     BuildTitle();
     GameObject* canvas = MakeCanvas("TitleCanvas", nullptr, 10);
     BuildStartButton(canvas->transform());

@@ -20,6 +20,7 @@
 #include "game/core/AlphaLerp.h"
 #include "game/core/Background.h"
 #include "game/core/GlobalDeclarations.h"
+#include "game/core/PositionLerp.h"
 #include "game/core/TimeIndependantParticleSystem.h"
 
 namespace content::startup {
@@ -199,6 +200,25 @@ GameObject* BuildPlanet(const std::string& name, engine::Transform* parent, Vect
     AddRimLine(planet, "RimHalo", rim.WithAlpha(0.3f), 0.45f, 6);
     AddRimLine(planet, "Rim", rim, 0.06f, 7);
     return planet;
+}
+
+GameObject* BuildMoon(const std::string& name, Vector3 centre, float diameter) {
+    GameObject* moon = BuildPlanet(name, nullptr, centre, diameter, Color::FromHex(0x6b4fb0), kViolet.WithAlpha(0.8f));
+    // Its lit side faces the title's star; the far side is in shadow.
+    const float k = diameter / 1.3f;
+    GameObject* shade = MakeObject("Shade", moon->transform(), {0.16f * k, -0.14f * k, 0.0f});
+    AddSprite(shade, "Disc", Color::FromHex(0x1a0f33, 0.75f), GlobalDeclarations::SortingLayers::BackgroundElements, 6,
+              {0.78f * k, 0.78f * k});
+    for (const Vector3 crater : {Vector3(-0.18f, 0.12f, 0.0f), Vector3(0.05f, 0.26f, 0.0f)}) {
+        GameObject* pit = MakeObject("Crater", moon->transform(), crater * k);
+        AddSprite(pit, "Disc", Color::FromHex(0x8f76d6, 0.8f), GlobalDeclarations::SortingLayers::BackgroundElements, 7,
+                  {0.14f * k, 0.14f * k});
+    }
+    auto* orbit = moon->AddComponent<orvane::PositionLerp>();
+    orbit->StartVariation = Vector3(-0.15f, -0.25f, 0.0f) * k;
+    orbit->EndVariation = Vector3(0.15f, 0.25f, 0.0f) * k;
+    orbit->LerpDuration = 12.0f;
+    return moon;
 }
 
 // ---- UI ------------------------------------------------------------------------

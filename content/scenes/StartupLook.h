@@ -63,6 +63,9 @@ engine::GameObject* BuildDriftingStars(engine::Transform* parent, float speed, f
 // A planet whose top arc rises into view, lit along its rim.
 engine::GameObject* BuildPlanet(const std::string& name, engine::Transform* parent, engine::Vector3 centre,
                                 float diameter, const engine::Color& body, const engine::Color& rim);
+// A small moon, a lit world of its own drifting slowly on its orbit (not a
+// ring floating in space, which players take for a button).
+engine::GameObject* BuildMoon(const std::string& name, engine::Vector3 centre, float diameter);
 
 // ---- UI ------------------------------------------------------------------------
 // A screen-space canvas over the world.
