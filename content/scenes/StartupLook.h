@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/motion/AnimatorController.h"
 #include "engine/render/Font.h"
 #include "engine/scene/Math.h"
 
@@ -63,6 +64,11 @@ engine::GameObject* BuildDriftingStars(engine::Transform* parent, float speed, f
 // A planet whose top arc rises into view, lit along its rim.
 engine::GameObject* BuildPlanet(const std::string& name, engine::Transform* parent, engine::Vector3 centre,
                                 float diameter, const engine::Color& body, const engine::Color& rim);
+
+// A looping clip `name` for a big button: it swells to `swell` times its size
+// and back every `beat` seconds while its "Halo" child brightens from
+// `haloLow` to `haloHigh` and fades again.
+engine::AnimatorController ButtonPulseClip(const char* name, float beat, float swell, float haloLow, float haloHigh);
 
 // ---- UI ------------------------------------------------------------------------
 // A screen-space canvas over the world.
