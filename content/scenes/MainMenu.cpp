@@ -72,18 +72,7 @@ constexpr std::string_view kInsignia[] = {"Chevron", "Diamond", "Star4", "Hexago
 
 // LAUNCH swells and its halo brightens, over and over (in real time, so a
 // frozen game never stills it).
-engine::AnimatorController LaunchPulse() {
-    constexpr float beat = 1.4f;
-    AnimationClip pulse(kLaunchPulse, beat, true);
-    const AnimationCurve swell({{0.0f, 1.0f}, {beat * 0.5f, 1.05f}, {beat, 1.0f}}, engine::CurveInterpolation::Smooth);
-    pulse.Curve("", "localScale.x", swell).Curve("", "localScale.y", swell);
-    pulse.Curve("Halo", "Image.color.a",
-                AnimationCurve({{0.0f, 0.3f}, {beat * 0.5f, 0.8f}, {beat, 0.3f}}, engine::CurveInterpolation::Smooth));
-    engine::AnimatorController controller;
-    controller.name = kLaunchPulse;
-    controller.Add(pulse);
-    return controller;
-}
+engine::AnimatorController LaunchPulse() { return ButtonPulseClip(kLaunchPulse, 1.4f, 1.05f, 0.3f, 0.8f); }
 
 // The card's insignia glows up once its data is in, then breathes.
 engine::AnimatorController CardIntro() {

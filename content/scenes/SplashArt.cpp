@@ -50,18 +50,7 @@ constexpr const char* kFirstRunScene = "Chapter1Loading";
 constexpr float kStartButtonReadyIn = 0.5f;
 
 // The start button swells and its halo brightens, over and over.
-engine::AnimatorController ButtonPulse() {
-    constexpr float beat = 1.2f;
-    AnimationClip pulse(kButtonPulse, beat, true);
-    const AnimationCurve swell({{0.0f, 1.0f}, {beat * 0.5f, 1.07f}, {beat, 1.0f}}, engine::CurveInterpolation::Smooth);
-    pulse.Curve("", "localScale.x", swell).Curve("", "localScale.y", swell);
-    pulse.Curve("Halo", "Image.color.a",
-                AnimationCurve({{0.0f, 0.25f}, {beat * 0.5f, 0.75f}, {beat, 0.25f}}, engine::CurveInterpolation::Smooth));
-    engine::AnimatorController controller;
-    controller.name = kButtonPulse;
-    controller.Add(pulse);
-    return controller;
-}
+engine::AnimatorController ButtonPulse() { return ButtonPulseClip(kButtonPulse, 1.2f, 1.07f, 0.25f, 0.75f); }
 
 // The title's glow breathes slowly.
 engine::AnimatorController TitleGlow() {

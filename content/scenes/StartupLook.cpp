@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/motion/AnimationClip.h"
+#include "engine/motion/AnimationCurve.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -82,6 +84,20 @@ engine::TextMesh* AddWorldText(GameObject* owner, const std::string& text, int f
     mesh->fontStyle = style;
     mesh->SetSortingLayerName(GlobalDeclarations::SortingLayers::UI);
     return mesh;
+}
+
+engine::AnimatorController ButtonPulseClip(const char* name, float beat, float swell, float haloLow, float haloHigh) {
+    using engine::AnimationCurve;
+    engine::AnimationClip pulse(name, beat, true);
+    const AnimationCurve size({{0.0f, 1.0f}, {beat * 0.5f, swell}, {beat, 1.0f}}, engine::CurveInterpolation::Smooth);
+    pulse.Curve("", "localScale.x", size).Curve("", "localScale.y", size);
+    pulse.Curve("Halo", "Image.color.a",
+                AnimationCurve({{0.0f, haloLow}, {beat * 0.5f, haloHigh}, {beat, haloLow}},
+                               engine::CurveInterpolation::Smooth));
+    engine::AnimatorController controller;
+    controller.name = name;
+    controller.Add(pulse);
+    return controller;
 }
 
 GameObject* BuildSpaceBackdrop(engine::Transform* parent) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/motion/AnimatorController.h"
 #include "engine/render/Font.h"
 #include "engine/scene/Math.h"
 
@@ -66,6 +67,11 @@ engine::GameObject* BuildPlanet(const std::string& name, engine::Transform* pare
 // A small moon, a lit world of its own drifting slowly on its orbit (not a
 // ring floating in space, which players take for a button).
 engine::GameObject* BuildMoon(const std::string& name, engine::Vector3 centre, float diameter);
+
+// A looping clip `name` for a big button: it swells to `swell` times its size
+// and back every `beat` seconds while its "Halo" child brightens from
+// `haloLow` to `haloHigh` and fades again.
+engine::AnimatorController ButtonPulseClip(const char* name, float beat, float swell, float haloLow, float haloHigh);
 
 // ---- UI ------------------------------------------------------------------------
 // A screen-space canvas over the world.

@@ -127,8 +127,11 @@ engine::Sprite SphereSpots(const std::string& name, Paint paint) {
     return canvas.ToSprite(name, static_cast<float>(kSize));
 }
 
-// A round spark of one colour: a hot core in a soft halo.
-engine::Sprite TrailSpark(const std::string& name, const Color& colour) {
+// A round spark: a hot core whitening the colour `colourAt(px, py)` gives for
+// each pixel (offsets from the centre, -0.5 to 0.5), in a soft halo as
+// strong as `haloStrength` at the centre.
+template <class ColourAt>
+engine::Sprite Spark(const std::string& name, float haloStrength, ColourAt colourAt) {
     constexpr int kSize = 32;
     engine::PixelCanvas canvas(kSize, kSize);
     for (int y = 0; y < kSize; ++y)
@@ -137,11 +140,16 @@ engine::Sprite TrailSpark(const std::string& name, const Color& colour) {
             const float py = (y + 0.5f) / kSize - 0.5f;
             const float r2 = px * px + py * py;
             const float core = std::exp(-r2 / 0.004f);
-            const float halo = 0.5f * std::exp(-r2 / 0.03f);
-            const Color c = Color::Lerp(colour, Color::White(), core * 0.6f);
+            const float halo = haloStrength * std::exp(-r2 / 0.03f);
+            const Color c = Color::Lerp(colourAt(px, py), Color::White(), core * 0.6f);
             canvas.Set(x, y, c.WithAlpha(engine::Mathf::Clamp01(core + halo)));
         }
     return canvas.ToSprite(name, static_cast<float>(kSize));
+}
+
+// A round spark of one colour.
+engine::Sprite TrailSpark(const std::string& name, const Color& colour) {
+    return Spark(name, 0.5f, [&colour](float, float) { return colour; });
 }
 
 // The smooth trail's strip across its width: a bright core of the level's
@@ -190,20 +198,9 @@ void RegisterBallSprites() {
     }
     AddRecipeOnce(std::string(kRainbowTrailParticle), [](const std::string& name) {
         // Hue round the spark's rim, white at its heart.
-        constexpr int kSize = 32;
-        engine::PixelCanvas canvas(kSize, kSize);
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                const float px = (x + 0.5f) / kSize - 0.5f;
-                const float py = (y + 0.5f) / kSize - 0.5f;
-                const float r2 = px * px + py * py;
-                const float core = std::exp(-r2 / 0.004f);
-                const float halo = 0.55f * std::exp(-r2 / 0.03f);
-                const float hue = std::atan2(py, px) / (2.0f * engine::Mathf::PI) + 0.5f;
-                const Color c = Color::Lerp(Hue(hue), Color::White(), core * 0.6f);
-                canvas.Set(x, y, c.WithAlpha(engine::Mathf::Clamp01(core + halo)));
-            }
-        return canvas.ToSprite(name, static_cast<float>(kSize));
+        return Spark(name, 0.55f, [](float px, float py) {
+            return Hue(std::atan2(py, px) / (2.0f * engine::Mathf::PI) + 0.5f);
+        });
     });
 }
 

@@ -306,22 +306,21 @@ PlayerRank LeaderboardsController::GetPlayerRank(LeaderboardType leaderboardType
 
 int LeaderboardsController::GetPlayerHighScore() const { return OrvaneMissionManager::GetPendingScore(); }
 
-bool LeaderboardsController::IsLeaderboardReady(LeaderboardType leaderboardType) const {
+LeaderboardsController::ServiceStatus LeaderboardsController::StatusOf(LeaderboardType leaderboardType) const {
     switch (leaderboardType) {
-        case Type::Alltime: return _allTimeStatus == Status::Ready;
-        case Type::Monthly: return _monthlytatus == Status::Ready;
-        case Type::Weekly: return _weeklyStatus == Status::Ready;
+        case Type::Alltime: return _allTimeStatus;
+        case Type::Monthly: return _monthlytatus;
+        case Type::Weekly: return _weeklyStatus;
     }
-    return false;
+    return Status::NotLoaded;
+}
+
+bool LeaderboardsController::IsLeaderboardReady(LeaderboardType leaderboardType) const {
+    return StatusOf(leaderboardType) == Status::Ready;
 }
 
 bool LeaderboardsController::IsLeaderboardError(LeaderboardType leaderboardType) const {
-    switch (leaderboardType) {
-        case Type::Alltime: return _allTimeStatus == Status::Error;
-        case Type::Monthly: return _monthlytatus == Status::Error;
-        case Type::Weekly: return _weeklyStatus == Status::Error;
-    }
-    return false;
+    return StatusOf(leaderboardType) == Status::Error;
 }
 
 const LeaderboardsController::EntryList* LeaderboardsController::GetDataForLeaderBoard(

@@ -93,6 +93,8 @@ private:
     void StoreToken(const std::string& token);
     void MigrateLegacyToken();
     void SetList(LeaderboardType leaderboardType, std::vector<LeaderBoardEntry> list);
+    // The status of one board; not loaded for a type it does not know.
+    ServiceStatus StatusOf(LeaderboardType leaderboardType) const;
 
     ServiceStatus _allTimeStatus = ServiceStatus::NotLoaded;
     ServiceStatus _monthlytatus = ServiceStatus::NotLoaded;

@@ -29,10 +29,7 @@ using engine::TouchPhase;
 using engine::Vector2;
 using namespace orvane;
 
-constexpr double kFrame = 1.0 / 30.0;
-constexpr int kFinger = 0;
-
-class BoardControlsTest : public game_test::RealBoardTest {
+class BoardControlsTest : public game_test::PlayedBoardTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(LoadBoard());
@@ -46,27 +43,6 @@ protected:
         Seconds(2.0);
     }
 
-    engine::InputModule& input() { return rt().Module<engine::InputModule>(); }
-    void Frames(int n) { Step(n, kFrame); }
-    void Seconds(double s) { StepSeconds(s, kFrame); }
-    bool StepUntil(const std::function<bool()>& done, double limit) {
-        for (double t = 0.0; t < limit; t += kFrame) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
-    static Vector2 ScreenCentre(const engine::GameObject* object) {
-        Vector2 corners[4];
-        object->GetComponent<engine::RectTransform>()->GetScreenCorners(corners);
-        return (corners[0] + corners[2]) * 0.5f;
-    }
-    void Tap(Vector2 at) {
-        input().InjectTouch(kFinger, TouchPhase::Began, at);
-        Frames(2);
-        input().InjectTouch(kFinger, TouchPhase::Ended, at);
-        Frames(2);
-    }
     static int BallsInPlay() { return BallGenerator2d::Instance->GetNumActiveBalls(); }
     static engine::Rigidbody2D* MainBallBody() {
         engine::GameObject* ball = GameLogic2d::Instance->GetMainBall();

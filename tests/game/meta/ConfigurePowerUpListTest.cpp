@@ -28,8 +28,7 @@
 #include "game/meta/StoreIcons.h"
 #include "game/missions/PowerUpEquipTutorial.h"
 #include "game/ui/OrvaneMainMenuManager.h"
-#include "tests/game/support/BoardStatics.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/support/MainMenuFixtures.h"
 
 namespace orvane {
 namespace {
@@ -37,27 +36,8 @@ namespace {
 using PU = GlobalDeclarations::PowerUps;
 constexpr double kFrame = 1.0 / 30.0;
 
-class ConfigurePowerUpListTest : public testing_support::EngineTest {
+class ConfigurePowerUpListTest : public game_test::RealMainMenuTest {
 protected:
-    ConfigurePowerUpListTest() {
-        ResetAll();
-        rt().Module<engine::SettingsModule>().store().Open(dataDir_.path());
-        rt().Module<engine::InputModule>();
-        content::RegisterAll(rt().registry());
-    }
-    ~ConfigurePowerUpListTest() override { ResetAll(); }
-    static void ResetAll() {
-        game_test::ResetBoardStatics();
-        OrvaneMainMenuManager::ResetStatics();
-        LeaderboardsController::ResetStatics();
-        InventoryManager::ResetStatics();
-        AdManager::ResetStatics();
-        LevelsMap::ResetStatics();
-        StoreFront::ResetStatics();
-        StoreIcons::ResetStatics();
-        ConfigurePowerUpList::ResetStatics();
-    }
-
     // The menu with its SHOP open.
     void OpenShop() {
         ASSERT_TRUE(rt().LoadSceneNow("MainMenu"));
@@ -125,7 +105,7 @@ TEST_F(ConfigurePowerUpListTest, EquipFillsTheFirstFreeUnlockedSlotOrReplacesThe
     const std::pair<PU, const char*> titles[] = {{PU::HealBall, "HEAL BALL"}, {PU::SaverBall, "SAVER BALL"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetAll();
+        ResetMenuStatics();
         engine::Settings::DeleteAll();
         LevelsMap::OverrideMaxUnlockedLevel(32);
         InventoryManager::SetNumSlots(c.slots);
@@ -232,7 +212,7 @@ TEST_F(ConfigurePowerUpListTest, LevelStartSlotsUnlockByMapProgressOrTheDeployLe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetAll();
+        ResetMenuStatics();
         engine::Settings::DeleteAll();
         LevelsMap::OverrideMaxUnlockedLevel(c.level);
         engine::Settings::SetInt("TDSB", c.deployLesson);

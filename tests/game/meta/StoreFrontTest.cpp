@@ -24,8 +24,7 @@
 #include "game/meta/StoreFront.h"
 #include "game/meta/StoreIcons.h"
 #include "game/ui/OrvaneMainMenuManager.h"
-#include "tests/game/support/BoardStatics.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/support/MainMenuFixtures.h"
 
 namespace orvane {
 namespace {
@@ -33,26 +32,8 @@ namespace {
 using FC = GlobalDeclarations::StoreFramesIndexColors;
 constexpr double kFrame = 1.0 / 30.0;
 
-class StoreFrontTest : public testing_support::EngineTest {
+class StoreFrontTest : public game_test::RealMainMenuTest {
 protected:
-    StoreFrontTest() {
-        ResetAll();
-        rt().Module<engine::SettingsModule>().store().Open(dataDir_.path());
-        rt().Module<engine::InputModule>();
-        content::RegisterAll(rt().registry());
-    }
-    ~StoreFrontTest() override { ResetAll(); }
-    static void ResetAll() {
-        game_test::ResetBoardStatics();
-        OrvaneMainMenuManager::ResetStatics();
-        LeaderboardsController::ResetStatics();
-        InventoryManager::ResetStatics();
-        AdManager::ResetStatics();
-        LevelsMap::ResetStatics();
-        StoreFront::ResetStatics();
-        StoreIcons::ResetStatics();
-    }
-
     // Loads the menu and presses SHOP, as a player does.
     StoreFront* OpenShop() {
         EXPECT_TRUE(rt().LoadSceneNow("MainMenu"));
@@ -64,16 +45,6 @@ protected:
         Step(20, kFrame);
         EXPECT_TRUE(menu_->MiniShopPopUp->activeInHierarchy());
         return StoreFront::Instance.Get();
-    }
-    void Tap(engine::GameObject* button) {
-        ASSERT_NE(button, nullptr);
-        engine::Vector2 corners[4];
-        button->GetComponent<engine::RectTransform>()->GetScreenCorners(corners);
-        const engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-        rt().Module<engine::InputModule>().InjectTouch(0, engine::TouchPhase::Began, centre);
-        Step(1, kFrame);
-        rt().Module<engine::InputModule>().InjectTouch(0, engine::TouchPhase::Ended, centre);
-        Step(1, kFrame);
     }
     // The entries of a tab, row by row, in building order.
     static std::vector<engine::GameObject*> Entries(engine::GameObject* tab, int* rows = nullptr) {

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "content/Content.h"
+#include "engine/input/InputModule.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GlobalDeclarations.h"
 #include "game/missions/SceneLevelManager.h"
 #include "game/table/BoardStateManager.h"
@@ -34,6 +36,39 @@ protected:
     void TearDown() override {
         EngineTest::TearDown();
         ResetBoardStatics();
+    }
+};
+
+// The real board played by hand at the game's own pace: frames and seconds
+// stepped, waits with a limit, and a finger's tap where a player puts it.
+class PlayedBoardTest : public RealBoardTest {
+protected:
+    static constexpr double kFrame = 1.0 / 30.0;
+    static constexpr int kFinger = 0;
+
+    engine::InputModule& input() { return rt().Module<engine::InputModule>(); }
+    void Frames(int n) { Step(n, kFrame); }
+    void Seconds(double s) { StepSeconds(s, kFrame); }
+    // Steps until `done` holds or `limit` seconds have passed; true when it held.
+    template <class Done>
+    bool StepUntil(Done done, double limit) {
+        for (double t = 0.0; t < limit; t += kFrame) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    static engine::Vector2 ScreenCentre(const engine::GameObject* object) {
+        engine::Vector2 corners[4];
+        object->GetComponent<engine::RectTransform>()->GetScreenCorners(corners);
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+    // Down and up two frames apart, long enough for the board to see the touch.
+    void Tap(engine::Vector2 at) {
+        input().InjectTouch(kFinger, engine::TouchPhase::Began, at);
+        Frames(2);
+        input().InjectTouch(kFinger, engine::TouchPhase::Ended, at);
+        Frames(2);
     }
 };
 

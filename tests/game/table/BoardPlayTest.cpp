@@ -51,40 +51,11 @@ using engine::TouchPhase;
 using engine::Vector2;
 using namespace orvane;
 
-// The game's own pace.
-constexpr double kFrame = 1.0 / 30.0;
-constexpr int kFinger = 0;
-
-class BoardPlayTest : public game_test::RealBoardTest {
+class BoardPlayTest : public game_test::PlayedBoardTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(LoadBoard());
         Seconds(0.5);
-    }
-
-    engine::InputModule& input() { return rt().Module<engine::InputModule>(); }
-    void Frames(int n) { Step(n, kFrame); }
-    void Seconds(double s) { StepSeconds(s, kFrame); }
-    // Steps until `done` holds or `limit` seconds have passed; true when it held.
-    template <class Done>
-    bool StepUntil(Done done, double limit) {
-        for (double t = 0.0; t < limit; t += kFrame) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
-
-    static Vector2 ScreenCentre(const engine::GameObject* object) {
-        Vector2 corners[4];
-        object->GetComponent<engine::RectTransform>()->GetScreenCorners(corners);
-        return (corners[0] + corners[2]) * 0.5f;
-    }
-    void Tap(Vector2 at) {
-        input().InjectTouch(kFinger, TouchPhase::Began, at);
-        Frames(2);
-        input().InjectTouch(kFinger, TouchPhase::Ended, at);
-        Frames(2);
     }
 
     RobotArmAnimation* launcher() const { return RobotArmAnimation::Instance.Get(); }

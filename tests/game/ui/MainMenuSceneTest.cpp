@@ -33,35 +33,15 @@
 #include "game/ui/RankMirror.h"
 #include "game/ui/ScoreList.h"
 #include "game/ui/StatsPopUp.h"
-#include "tests/game/support/BoardStatics.h"
-#include "tests/support/EngineTest.h"
+#include "tests/game/support/MainMenuFixtures.h"
 
 namespace orvane {
 namespace {
 
-using engine::TouchPhase;
-using engine::Vector2;
-
 constexpr double kFrame = 1.0 / 30.0;
 
-class MainMenuSceneTest : public testing_support::EngineTest {
+class MainMenuSceneTest : public game_test::RealMainMenuTest {
 protected:
-    MainMenuSceneTest() {
-        ResetAll();
-        rt().Module<engine::SettingsModule>().store().Open(dataDir_.path());
-        rt().Module<engine::InputModule>();
-        content::RegisterAll(rt().registry());
-    }
-    ~MainMenuSceneTest() override { ResetAll(); }
-    static void ResetAll() {
-        game_test::ResetBoardStatics();
-        OrvaneMainMenuManager::ResetStatics();
-        LeaderboardsController::ResetStatics();
-        InventoryManager::ResetStatics();
-        AdManager::ResetStatics();
-        LevelsMap::ResetStatics();
-    }
-
     OrvaneMainMenuManager* LoadMenu() {
         EXPECT_TRUE(rt().LoadSceneNow("MainMenu"));
         OrvaneMainMenuManager* menu = OrvaneMainMenuManager::Instance.Get();
@@ -74,17 +54,6 @@ protected:
         double t = 0.0;
         for (; t < limit && !done(); t += kFrame) Step(1, kFrame);
         return t;
-    }
-    // A finger on the middle of the named button, as a player presses it.
-    void Tap(engine::GameObject* button) {
-        ASSERT_NE(button, nullptr);
-        Vector2 corners[4];
-        button->GetComponent<engine::RectTransform>()->GetScreenCorners(corners);
-        const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-        rt().Module<engine::InputModule>().InjectTouch(0, TouchPhase::Began, centre);
-        Step(1, kFrame);
-        rt().Module<engine::InputModule>().InjectTouch(0, TouchPhase::Ended, centre);
-        Step(1, kFrame);
     }
     static std::string Label(const engine::Ref<engine::Text>& label) { return label ? label->text() : "<none>"; }
 };
