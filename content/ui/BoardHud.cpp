@@ -1,9 +1,10 @@
 // The board HUD over the table, in canvas units (1080 x 1920, y up, centre
-// origin): the score bar along the top, the pause and tilt buttons under its
-// corners, the mission strip, the launcher arm, the resume countdown, the
-// pop-ups (game over, mission complete, pause with its question and shop,
-// badge, mission card, result), the layer that takes the touches while the
-// board is left, and the iris that opens and closes the board.
+// origin): the score bar along the top with the pause button in it, the tilt
+// button under its right corner, the mission strip, the launcher arm, the
+// resume countdown, the pop-ups (game over, mission complete, pause with its
+// question and shop, badge, mission card, result), the layer that takes the
+// touches while the board is left, and the iris that opens and closes the
+// board.
 #include "content/ui/BoardHud.h"
 
 #include <cmath>
@@ -217,23 +218,26 @@ void AddClipReceiver(GameObject* popUp) {
 }
 
 // ---- The pause button ----------------------------------------------------------
-// Under the score column, mirroring the tilt button at the right: a glass
-// button with two bars, pressable only while the pause menu is enabled, and
-// a hint arrow that goes for good once it is.
+// In the score bar, between the table's sign at the top's middle and the
+// multiplier ring (the mission strip runs under the bar): a glass button with
+// two bars, pressable only while the pause menu is enabled, and a hint arrow
+// beside it that goes for good once it is.
+
+constexpr engine::Vector2 kPauseButtonAt{-230.0f, -50.0f};  // from the top right corner
+constexpr engine::Vector2 kPauseButtonSize{130.0f, 84.0f};
 
 GameObject* BuildPauseButton(engine::Transform* canvas, MenuLogic2d* menus) {
-    RectTransform* rect =
-        Element("PauseButton", canvas, {0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -(kBarHeight + 14.0f)}, {130.0f, 84.0f});
+    RectTransform* rect = Element("PauseButton", canvas, {1.0f, 1.0f}, {1.0f, 1.0f}, kPauseButtonAt, kPauseButtonSize);
     AddButton(rect, "", kCyan, menus, "PressPauseButton");
     for (float x : {-16.0f, 16.0f})
         AddImage(Element("Bar", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0.0f}, {16.0f, 46.0f}),
                  "RoundedBox", kIce);
     rect->gameObject()->AddComponent<orvane::PauseMenuEnabled>();
 
-    RectTransform* arrow =
-        Element("PauseArrow", canvas, {0.0f, 1.0f}, {0.5f, 0.5f}, {200.0f, -(kBarHeight + 56.0f)}, {70.0f, 70.0f});
+    // Left of the button, pointing at it.
+    const engine::Vector2 arrowAt{kPauseButtonAt.x - kPauseButtonSize.x - 36.0f, kPauseButtonAt.y - kPauseButtonSize.y * 0.5f};
+    RectTransform* arrow = Element("PauseArrow", canvas, {1.0f, 1.0f}, {0.5f, 0.5f}, arrowAt, {70.0f, 70.0f});
     AddImage(arrow, "Arrow", kAmber);
-    arrow->transform()->SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
     arrow->gameObject()->AddComponent<PulseInRealTime>();
     arrow->gameObject()->AddComponent<orvane::PauseArrowEnabled>();
     if (menus) menus->PauseButton = rect->gameObject();
