@@ -117,9 +117,14 @@ TEST_F(SettingsStoreTest, AProcessKilledWhileWritingLeavesItsLastFinishedFrame) 
     // game would; whatever moment it dies at, all three must agree.
     const std::string dir = dataDir_.path();
     for (int round = 0; round < 3; ++round) {
+        // The child says when its first frame is written, so a slow start (a
+        // loaded machine, the sanitisers) cannot end the round before it.
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(ready[0]);
             SettingsStore store;
             if (!store.Open(dir)) _exit(3);
             for (int frame = store.GetInt("Frame") + 1;; ++frame) {
@@ -127,8 +132,18 @@ TEST_F(SettingsStoreTest, AProcessKilledWhileWritingLeavesItsLastFinishedFrame) 
                 store.SetString("FrameText", std::to_string(frame));
                 store.SetFloat("FrameFloat", static_cast<float>(frame));
                 store.Flush();
+                if (ready[1] >= 0) {
+                    const char one = 1;
+                    (void)!write(ready[1], &one, 1);
+                    close(ready[1]);
+                    ready[1] = -1;
+                }
             }
         }
+        close(ready[1]);
+        char one = 0;
+        ASSERT_EQ(read(ready[0], &one, 1), 1) << "the writer never finished a frame";
+        close(ready[0]);
         std::this_thread::sleep_for(std::chrono::milliseconds(150 + 37 * round));
         kill(child, SIGKILL);
         int status = 0;
